@@ -1,0 +1,206 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// The contract between the code and Resources/: search paths, layout files and their nodes' names.
+// A screen's NAME is its layout file.
+namespace Constants {
+
+namespace SearchPath {
+inline constexpr std::array LIST{
+    "res",
+    "res/TitleScene",
+    "res/TitleScene/Images",
+    "res/GameScene",
+    "res/GameScene/SettingLayer",
+    "res/ClearScene",
+    "res/ClearScene/Images",
+    "res/GameScene/Images",
+    "res/GameScene/Images/menu_icon/Buttons",
+    "res/GameScene/Images/menu_icon/Labels",
+    "res/GameScene/Images/number",
+    "res/ObjectLayers",
+    "res/ObjectLayers/Game",
+    "res/ObjectLayers/Game/Images",
+    "res/ObjectLayers/Bathroom",
+    "res/ObjectLayers/Bathroom/Images",
+    "res/ObjectLayers/Bonus",
+    "res/ObjectLayers/Images",
+    "res/ObjectLayers/View1",
+    "res/ObjectLayers/View1/Images",
+    "res/ObjectLayers/View2",
+    "res/ObjectLayers/View2/Images",
+    "res/ObjectLayers/View3",
+    "res/ObjectLayers/View3/Images",
+    "res/ObjectLayers/View4",
+    "res/ObjectLayers/View4/Images",
+    "res/ObjectLayers/Expansions",
+    "res/ObjectLayers/Images/fusuma",
+    "res/ObjectLayers/Bathroom",
+    "res/ObjectLayers/Bathroom/Images",
+    "res/ObjectLayers/Bonus/Button",
+    "res/Items",
+    "res/Items/Images",
+    "res/Images",
+    "res/Sound",
+    "res/Particle",
+    "res/CsvData",
+};
+}
+
+namespace Screen {
+inline constexpr float WIDTH = 640;
+inline constexpr float HEIGHT = 1136;
+// The band between the play screen's footer and header, where the room is shown.
+inline constexpr float ROOM_BOTTOM = 200;
+inline constexpr float ROOM_HEIGHT = 736;
+} // namespace Screen
+
+// Depths of what lies over a scene. The menu, the settings, the tutorial and zoomed items stay at 0.
+namespace ZOrder {
+inline constexpr int DIALOG = 100;
+inline constexpr int HINT = 120;
+inline constexpr int MEMO = 200;
+inline constexpr int INTERFACE = 255;
+inline constexpr int BLOCKER = 1000;
+} // namespace ZOrder
+
+namespace ImageFileName {
+inline constexpr auto BLACK = "black.jpg";
+inline constexpr auto ARROW = "yajirushi03_tobidashi.png";
+inline constexpr auto GAUGE = "powerGauge.png";
+inline constexpr auto GAME_TITLE_EN_1 = "title_en_1.png";
+inline constexpr auto GAME_TITLE_EN_2 = "title_en_2.png";
+} // namespace ImageFileName
+
+namespace TitleScene {
+inline constexpr auto NAME = "TitleScene.csb";
+inline constexpr auto NEW_GAME = "new";
+inline constexpr auto LOAD_GAME = "load";
+inline constexpr auto TITLE = "title";
+inline constexpr auto CREDIT = "credit";
+inline constexpr auto TITLE_NAME = "name";
+inline constexpr auto TITLE_CHANGE = "titleChange";
+inline constexpr auto FADE = "fade";
+inline constexpr auto CHALLENGE = "challenge";
+} // namespace TitleScene
+
+namespace GameScene {
+inline constexpr auto NAME = "GameScene.csb";
+inline constexpr auto BACK = "back";
+inline constexpr auto LEFT = "left";
+inline constexpr auto RIGHT = "right";
+inline constexpr auto FOOTER = "footer";
+inline constexpr auto HEADER = "header";
+inline constexpr auto LAYER = "layer";
+} // namespace GameScene
+
+namespace ClearScene {
+inline constexpr auto NAME = "ClearScene.csb";
+inline constexpr auto TITLE = "title";
+inline constexpr auto FRAME = "frame";
+inline constexpr auto REVIEW = "review";
+inline constexpr auto GINGER = "ginger";
+inline constexpr auto BACKGROUND = "clear_back";
+inline constexpr auto SENTENCE = "sentence";
+inline constexpr auto LABEL = "label";
+} // namespace ClearScene
+
+namespace CreditScene {
+inline constexpr auto NAME = "CreditScene.csb";
+inline constexpr auto SENTENCE = "sentence";
+} // namespace CreditScene
+
+namespace SplashScene {
+inline constexpr auto NAME = "SplashScene.csb";
+inline constexpr auto SPLASH = "splash";
+} // namespace SplashScene
+
+namespace MenuLayer {
+inline constexpr auto NAME = "MenuLayer.csb";
+inline constexpr auto CLOSE = "close";
+inline constexpr auto BACK = "back";
+inline constexpr auto HINT = "hint";
+inline constexpr auto ABOUT_AS = "aboutAs";
+inline constexpr auto OTHER_APP = "otherApp";
+inline constexpr auto SHARE = "share";
+inline constexpr auto REVIEW = "review";
+inline constexpr auto RETRY = "retry";
+inline constexpr auto HELP = "help";
+inline constexpr auto SETTING = "setting";
+} // namespace MenuLayer
+
+namespace ItemListLayer {
+inline constexpr auto NAME = "ItemListLayer.csb";
+inline constexpr auto ITEMLIST = "itemList";
+inline constexpr auto MENU = "menu";
+inline constexpr auto IMAGE = "itemImage";
+// The slots, from 1 to 6.
+inline std::string ITEM(int number) {
+    return "item" + std::to_string(number);
+}
+} // namespace ItemListLayer
+
+namespace HintViewLayer {
+inline constexpr auto NAME = "HintViewLayer.csb";
+inline constexpr auto TEXT = "hintText";
+inline constexpr auto TEXTURE = "hintTexture";
+inline constexpr auto CLOSE = "close";
+} // namespace HintViewLayer
+
+namespace ItemViewLayer {
+inline constexpr auto NAME = "ItemViewLayer.csb";
+inline constexpr auto LAYER = "itemViewLayer";
+inline constexpr auto CLOSE = "close";
+} // namespace ItemViewLayer
+
+namespace FrameLayer {
+inline constexpr auto NAME = "FrameLayer.csb";
+inline constexpr auto FRAME = "frame";
+inline constexpr auto TEXT = "text";
+inline constexpr auto IMAGE = "image";
+inline constexpr auto YES = "Yes";
+inline constexpr auto NO = "No";
+} // namespace FrameLayer
+
+namespace TutorialLayer {
+inline constexpr auto NAME = "TutorialLayer.csb";
+inline constexpr auto TAP = "tap";
+inline constexpr auto PRESS_HOLD = "press_hold";
+inline constexpr auto SWIPE = "swipe";
+inline constexpr auto MUSIC = "music";
+inline constexpr auto HINT = "hint";
+inline constexpr auto MEMO = "memo";
+} // namespace TutorialLayer
+
+namespace Particle {
+inline constexpr auto STAR = "star.plist";
+}
+
+namespace BonusListLayer {
+inline constexpr auto NAME = "BonusListLayer.csb";
+inline constexpr auto LAYER = "layer";
+inline constexpr auto LABEL = "label";
+// The picture for this many animals found.
+inline std::string NUMBER(int count) {
+    return "number_" + std::to_string(count) + ".png";
+}
+} // namespace BonusListLayer
+
+namespace GameAdLayer {
+inline constexpr auto NAME = "GameAdLayer.csb";
+inline constexpr auto DISPLYA = "display";
+inline constexpr auto LABEL = "label";
+} // namespace GameAdLayer
+
+namespace SettingLayer {
+inline constexpr auto NAME = "SettingLayer.csb";
+inline constexpr auto CLOSE = "close";
+inline constexpr auto SE = "se";
+inline constexpr auto BGM = "bgm";
+inline constexpr auto LABEL = "label";
+inline constexpr auto BLACK = "black";
+} // namespace SettingLayer
+
+} // namespace Constants

@@ -1,0 +1,88 @@
+#pragma once
+
+// Music and sound effects; also known as SoundManager::fileName.
+struct Sound {
+    static constexpr auto BGM_GAME = "bgm_game.mp3";
+    static constexpr auto BGM_GAME2 = "bgm_ginger.mp3";
+    static constexpr auto BGM_TITLE = "bgm_title.mp3";
+    static constexpr auto BGM_STAGE_CLEAR = "stageclear.mp3";
+    static constexpr auto BGM_MINI_GAME_1 = "bgm_game1.mp3";
+    static constexpr auto BGM_MINI_GAME_2 = "bgm_game1.mp3";
+    static constexpr auto CLAP = "clap.m4a";
+    static constexpr auto COLLISION = "collision.mp3";
+    static constexpr auto GAME_PUSH = "decision3.mp3";
+    static constexpr auto DOLPHIN = "dolphin.mp3";
+    static constexpr auto WHALE = "whale.mp3";
+    static constexpr auto BOAT_WHISTLE = "boat.mp3";
+    static constexpr auto BOMB2 = "bomb2.mp3";
+    static constexpr auto UNDER_WATER1 = "underWater1.mp3";
+    static constexpr auto UNDER_WATER2 = "underWater2.mp3";
+    static constexpr auto TRASH = "paper-round1.mp3";
+    static constexpr auto PAPER = "paper-take2.mp3";
+    static constexpr auto KNIFE = "knife.mp3";
+    static constexpr auto JUMP = "jump.mp3";
+    static constexpr auto BELL = "bell.mp3";
+    static constexpr auto CLOCK = "clock.m4a";
+    static constexpr auto DHUKUSHI = "dhukushi.mp3";
+    static constexpr auto CUT = "cut.mp3";
+    static constexpr auto LOCKER = "locker.mp3";
+    static constexpr auto POT = "pot.mp3";
+    static constexpr auto RANGE = "range.mp3";
+    static constexpr auto BREAK_GLASS = "glass-break4.mp3";
+    static constexpr auto WATER_DROP = "water-drop3.mp3";
+    static constexpr auto DOOR_OPEN = "door_open.mp3";
+    static constexpr auto DOOR_OPEN_OLD = "door_open_old.mp3";
+    static constexpr auto DOOR_OPEN_LIGHT = "door_open_light.mp3";
+    static constexpr auto DOOR_CLOSE_LIGHT = "door_close_light.m4a";
+    static constexpr auto ITEM_GET = "itemGet.mp3";
+    static constexpr auto REFRIGERATOR_OPEN = "refrigerator_open.mp3";
+    static constexpr auto SCWREW = "screw.m4a";
+    static constexpr auto CORRECT = "correct.mp3";
+    static constexpr auto VANITY_BTN = "vanity_btn.mp3";
+    static constexpr auto GREATE = "greate.mp3";
+    static constexpr auto WATER_CLOSE = "water_close.mp3";
+    static constexpr auto DIAL = "dial.m4a";
+    static constexpr auto CUSHION = "cushion.mp3";
+    static constexpr auto YES_BTN = "yes.mp3";
+    static constexpr auto NO_BTN = "no.mp3";
+    static constexpr auto SWITCHNG = "switching.mp3";
+};
+
+// The pictures of items and found animals; also known as ItemManager::fileName.
+struct ItemPicture {
+    static constexpr auto BONUS = "bonus.jpg";
+    static constexpr auto EXTINGUISHER = "extinguisher.jpg";
+    static constexpr auto KNIFE = "knife.jpg";
+    static constexpr auto BREAD = "bread_item.jpg";
+    static constexpr auto GOGGLES = "goggles.jpg";
+    static constexpr auto ICE_DISH_NOT = "iceDish_not.jpg";
+    static constexpr auto ICE_DISH_WATER = "iceDish_water.jpg";
+    static constexpr auto ICE_DISH_COLD = "iceDish_cold.jpg";
+    static constexpr auto LEVER = "lever.jpg";
+    static constexpr auto MAGNET = "magnet.jpg";
+    static constexpr auto BANANA = "banana.jpg";
+    static constexpr auto BOND = "bond.jpg";
+    static constexpr auto FISHING_ROD = "fishingRod_item.jpg";
+    static constexpr auto PICKEL = "pickel.jpg";
+    static constexpr auto GOLF_CLUB = "golfClub.jpg";
+    static constexpr auto SPRING = "spring.jpg";
+    static constexpr auto SPANNER = "spanner.jpg";
+    static constexpr auto KEY_DOOR = "key_door.jpg";
+    static constexpr auto KEY_SUITCASE = "key_suitCase.jpg";
+    static constexpr auto MAGURO = "maguro.jpg";
+    static constexpr auto KETTLE = "kettle.jpg";
+    static constexpr auto KETTLE_OPEN = "kettle_open.jpg";
+    static constexpr auto MATCH = "match.jpg";
+    static constexpr auto PHONE = "phone_item.jpg";
+    static constexpr auto DRUG = "drug_item.jpg";
+    static constexpr auto DRUG1 = "drug1.jpg";
+    static constexpr auto DRUG2 = "drug2.jpg";
+    static constexpr auto BAT = "bat.jpg";
+    static constexpr auto WHALE = "whale_item.jpg";
+    static constexpr auto PENGUIN = "penguin_item.jpg";
+    static constexpr auto DOLPHIN = "dolphin_item.jpg";
+    static constexpr auto GULL = "gull_item.jpg";
+    static constexpr auto MAMMOTH = "mammoth_item.jpg";
+    static constexpr auto BEER_FISHING = "beer_item_fishing.jpg";
+    static constexpr auto BEER_STAND = "beer_item_stand.jpg";
+};
