@@ -83,7 +83,7 @@ struct Painter {
         auto text = node.element.parent().insert_copy_after(node.element, node.element);
         text.remove_children();
         if (!text.attribute("font-family"))
-            text.append_attribute("font-family") = "M PLUS 1";
+            text.append_attribute("font-family") = "'M PLUS 1'";
         if (!text.attribute("paint-order"))
             text.append_attribute("paint-order") = "stroke";
         const std::string contents = node.text();
