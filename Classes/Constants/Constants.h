@@ -66,6 +66,11 @@ inline constexpr int INTERFACE = 255;
 inline constexpr int BLOCKER = 1000;
 } // namespace ZOrder
 
+namespace Font {
+inline constexpr auto JAPANESE = "mgenplus-1c-regular.ttf";
+inline constexpr auto OTHER = "NanumBarunGothic.ttf";
+} // namespace Font
+
 namespace ImageFileName {
 inline constexpr auto BLACK = "black.jpg";
 inline constexpr auto ARROW = "yajirushi03_tobidashi.png";

@@ -1,0 +1,153 @@
+#include "Layer/ItemListLayer.h"
+
+#include "Constants/Constants.h"
+#include "Engine/Core/Log.h"
+#include "Layer/ItemViewLayer.h"
+#include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/Shorthand.h"
+
+#include <algorithm>
+
+namespace Name = Constants::ItemListLayer;
+
+namespace {
+
+// A slot's opacities.
+constexpr int SELECTED = 255, UNSELECTED = 64, EMPTIED = 0;
+
+ItemType itemIn(const Widget* slot) {
+    return static_cast<ItemType>(slot->getTag());
+}
+
+void put(Widget* slot, ItemType item, int opacity, const std::string& picture) {
+    slot->setTag(static_cast<int>(item));
+    slot->setOpacity(opacity);
+    slot->child<Sprite>(Name::IMAGE)->loadPicture(picture);
+}
+
+std::string pictureOf(ItemType item) {
+    return ItemManager::getInstance().getItemFileName(item);
+}
+
+} // namespace
+
+ItemListLayer::ItemListLayer() {
+    setSwallowTouches(false);
+    const auto layout = loadLayout(Name::NAME);
+    addChild(layout);
+    const Node* list = layout->child(Name::ITEMLIST);
+    setSize(list->getSize());
+
+    for (int i = 0; i < maxItemCount; ++i) {
+        Widget* slot = itemButtons[i] = list->child<Widget>(Name::ITEM(i + 1));
+        put(slot, ItemType::NONE, UNSELECTED, "");
+        // A press of any length is a tap, wherever the finger lifts.
+        slot->setTouchHandler([this, slot](TouchPhase phase) {
+            const bool lifted = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+            if (lifted && itemIn(slot) != ItemType::NONE)
+                tapSlot(slot);
+        });
+    }
+    setWidgetEvent(list->child<Widget>(Name::MENU), [] {});
+    setItems();
+}
+
+void ItemListLayer::setItems() {
+    for (const Item& item : Item::all()) {
+        if (!item.isGet() || item.isUse() || IdRange::isAnimal(item.getItemId()))
+            continue;
+        Engine::Log::debug("%d", item.getItemId());
+        addItem(static_cast<ItemType>(item.getItemId()), false);
+    }
+}
+
+void ItemListLayer::addItem(ItemType type, bool show) {
+    ItemManager::getInstance().getItem(type).obtainItem();
+    CsvManager::getInstance().saveAll();
+
+    Widget* slot = findSlot(ItemType::NONE);
+    if (!slot || findSlot(type))
+        return;
+    put(slot, type, UNSELECTED, pictureOf(type));
+    if (show && !GameManager::getInstance().isItemViewLayer()) {
+        showItemViewLayer(type);
+        playSound(Sound::ITEM_GET);
+    }
+    if (type == ItemType::KETTLE && DataManager::getInstance().getKettleFlg())
+        setVisible(type, false);
+}
+
+void ItemListLayer::removeItem(ItemType type, bool use) {
+    Widget* slot = findSlot(type);
+    if (!slot || type == ItemType::NONE)
+        return;
+    put(slot, ItemType::NONE, EMPTIED, Constants::ImageFileName::BLACK);
+    if (use) {
+        ItemManager::getInstance().getItem(type).use();
+        CsvManager::getInstance().saveAll();
+    }
+    if (currentItemType == type)
+        currentItemType = ItemType::NONE;
+}
+
+void ItemListLayer::setVisible(ItemType type, bool visible) {
+    if (Widget* slot = findSlot(type))
+        slot->setVisible(visible);
+    if (currentItemType == type)
+        select(nullptr);
+}
+
+void ItemListLayer::showItemViewLayer(ItemType type) {
+    SceneManager::addOverlay(ItemViewLayer::createWithItemType(type));
+}
+
+void ItemListLayer::loadTexture() {
+    for (Widget* slot : itemButtons)
+        slot->child<Sprite>(Name::IMAGE)->loadPicture(pictureOf(itemIn(slot)));
+}
+
+int ItemListLayer::getCurrentItemCount() const {
+    return maxItemCount - static_cast<int>(std::ranges::count(itemButtons, ItemType::NONE, itemIn));
+}
+
+std::array<ItemType, ItemListLayer::maxItemCount> ItemListLayer::getSlotItems() const {
+    std::array<ItemType, maxItemCount> items{};
+    std::ranges::transform(itemButtons, items.begin(), itemIn);
+    return items;
+}
+
+Vec2 ItemListLayer::getItemPosition(ItemType type) const {
+    const Widget* slot = findSlot(type);
+    return slot ? slot->getPosition() : Vec2{};
+}
+
+Widget* ItemListLayer::findSlot(ItemType type) const {
+    const auto slot = std::ranges::find(itemButtons, type, itemIn);
+    return slot == itemButtons.end() ? nullptr : *slot;
+}
+
+void ItemListLayer::tapSlot(Widget* slot) {
+    if (slot->getOpacity() != SELECTED) {
+        select(slot);
+        playSound(Sound::YES_BTN, 0.5f);
+        return;
+    }
+    ItemViewLayer* currentItemView = ItemViewLayer::frontmost();
+    if (!currentItemView) {
+        showItemViewLayer(currentItemType);
+    } else if (currentItemView->getItemType() != currentItemType) {
+        blockTouches(0.5f);
+        currentItemView->close();
+        after(ItemViewLayer::CLOSE_SECONDS, [this, item = currentItemType] { showItemViewLayer(item); });
+    }
+}
+
+void ItemListLayer::select(Widget* chosen) {
+    for (Widget* slot : itemButtons)
+        slot->setOpacity(slot == chosen ? SELECTED : UNSELECTED);
+    currentItemType = chosen ? itemIn(chosen) : ItemType::NONE;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Constants/Ids.h"
+#include "Layer/BaseLayer.h"
+
+#include <array>
+
+// The item bar: six slots and the menu button. A first tap selects an item and a second shows it zoomed.
+// A slot's tag is the item that it holds, and its opacity tells whether it is selected.
+class ItemListLayer : public BaseLayer {
+public:
+    static constexpr int maxItemCount = 6;
+
+    static Ref<ItemListLayer> create() { return make<ItemListLayer>(); }
+    ItemListLayer();
+
+    // Marks the item got, saves and gives it the first free slot. With `show` it is also shown zoomed,
+    // unless a zoomed view is open.
+    void addItem(ItemType type, bool show);
+    // Empties the item's slot. With `use`, an item that had a slot is marked used and saved.
+    void removeItem(ItemType type, bool use);
+    // A hidden item keeps its slot, but not the selection.
+    void setVisible(ItemType type, bool visible);
+    using BaseLayer::setVisible;
+    void showItemViewLayer(ItemType type);
+    // Takes the slots' pictures afresh.
+    void loadTexture();
+
+    ItemType getCurrentItemType() const { return currentItemType; }
+    int getCurrentItemCount() const;
+    // From left to right, NONE for an empty slot.
+    std::array<ItemType, maxItemCount> getSlotItems() const;
+    // Zero for an item that has no slot.
+    Vec2 getItemPosition(ItemType type) const;
+    void output() const {}
+
+private:
+    // Fills the bar from the table, in the order of the ids.
+    void setItems();
+    Widget* findSlot(ItemType type) const;
+    void tapSlot(Widget* slot);
+    // Null selects nothing.
+    void select(Widget* chosen);
+
+    std::array<Widget*, maxItemCount> itemButtons{};
+    ItemType currentItemType = ItemType::NONE;
+};

@@ -1,0 +1,5 @@
+#include "ObjectLayers/HomeLayer.h"
+
+void HomeLayer::setupFrontObjects() {}
+
+void HomeLayer::loadFrontObjects() {}

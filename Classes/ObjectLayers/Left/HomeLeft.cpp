@@ -1,0 +1,5 @@
+#include "ObjectLayers/HomeLayer.h"
+
+void HomeLayer::setupLeftObjects() {}
+
+void HomeLayer::loadLeftObjects() {}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ObjectLayers/RoomView.h"
+
+#include <algorithm>
+#include <array>
+
+// A lock: keys named "1" and up that change an entry, and a watcher that accepts the right entry half a
+// second after the last press. Locks derive from it through LockView or TapOrderLock.
+class LockLayer : public ObjectLayer {
+public:
+    void update(float seconds) final;
+    using ObjectLayer::close;
+
+protected:
+    // Draws and wires the keys, and starts the watcher. Call it from setupObjects().
+    void setupButtons(size_t count);
+    // Keys are counted from 0 here, like the cells of an entry.
+    Widget* key(int index) const { return keys.at(index); }
+
+    // Moves the entry on. All the keys are drawn again afterwards.
+    virtual void press(int index) = 0;
+    virtual void drawButton(Widget* /*key*/, int /*index*/) {}
+    virtual bool isCorrect() const = 0;
+    // What must have happened elsewhere before the right entry counts, so that it cannot be guessed early.
+    virtual bool isArmed() const { return true; }
+    virtual const char* keySound() const { return Sound::VANITY_BTN; }
+    // The entry has been accepted: completes the condition, chimes, and leaves a second later.
+    virtual void close();
+
+    // The next value of a cell that runs from `first` to `last` and round again.
+    template <class Cell>
+    static void cycle(Cell& cell, int first, int last) {
+        const int value = static_cast<int>(cell);
+        cell = static_cast<Cell>(value >= last ? first : value + 1);
+    }
+
+    void onExit() override;
+
+private:
+    virtual ConditionType condition() const = 0;
+    void setupButton(int index);
+    void drawButtons();
+
+    std::vector<Widget*> keys;
+};
+
+// Lock names the condition that solving it completes in CONDITION.
+template <class Lock>
+class LockView : public RoomView<Lock, LockLayer> {
+    ConditionType condition() const final { return Lock::CONDITION; }
+};
+
+// A lock whose keys are pressed in the order of Lock::CORRECT_ARRAY, which holds their numbers. Only the
+// latest presses count, and they are forgotten with the view.
+template <class Lock>
+class TapOrderLock : public LockView<Lock> {
+protected:
+    void setupObjects() override { this->setupButtons(std::ranges::max(Lock::CORRECT_ARRAY)); }
+
+    void press(int index) override {
+        std::shift_left(history.begin(), history.end(), 1);
+        history.back() = index + 1;
+    }
+
+    bool isCorrect() const override { return wasTapped(Lock::CORRECT_ARRAY); }
+    bool wasTapped(const auto& order) const { return std::ranges::equal(history, order); }
+
+private:
+    std::vector<int> history = std::vector<int>(Lock::CORRECT_ARRAY.size());
+};
