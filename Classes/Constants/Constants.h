@@ -55,6 +55,8 @@ inline constexpr float HEIGHT = 1136;
 // The band between the play screen's footer and header, where the room is shown.
 inline constexpr float ROOM_BOTTOM = 200;
 inline constexpr float ROOM_HEIGHT = 736;
+// The opacity of the black behind the menu and its like.
+inline constexpr int DIMMED = 204;
 } // namespace Screen
 
 // Depths of what lies over a scene. The menu, the settings, the tutorial and zoomed items stay at 0.
@@ -179,9 +181,27 @@ inline constexpr auto HINT = "hint";
 inline constexpr auto MEMO = "memo";
 } // namespace TutorialLayer
 
+namespace MemoLayer {
+inline constexpr auto NAME = "MemoLayer.csb";
+inline constexpr auto FIELD_PICTURE = "white.jpg";
+inline constexpr auto SHEET = "back";
+inline constexpr auto NOTE = "label";
+inline constexpr auto DONE_SIGN = "close";
+inline constexpr auto TOOLS = "obj";
+// The children of TOOLS.
+inline constexpr auto CLOSE = "close";
+inline constexpr auto PEN = "black";
+inline constexpr auto ERASER = "white";
+inline constexpr auto UNDO = "back";
+inline constexpr auto TRASH = "trash";
+inline constexpr auto KEYBOARD = "label";
+inline constexpr auto MARKER = "image";
+} // namespace MemoLayer
+
 namespace Particle {
 inline constexpr auto STAR = "star.plist";
-}
+inline constexpr auto INDICATOR = "indicator.plist";
+} // namespace Particle
 
 namespace BonusListLayer {
 inline constexpr auto NAME = "BonusListLayer.csb";

@@ -3,6 +3,7 @@
 #include "Constants/Constants.h"
 #include "Engine/Core/Log.h"
 #include "Layer/ItemViewLayer.h"
+#include "Layer/MenuLayer.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
@@ -52,7 +53,7 @@ ItemListLayer::ItemListLayer() {
                 tapSlot(slot);
         });
     }
-    setWidgetEvent(list->child<Widget>(Name::MENU), [] {});
+    setWidgetEvent(list->child<Widget>(Name::MENU), [] { SceneManager::addOverlay(MenuLayer::create()); });
     setItems();
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Language.h"
 #include "Constants/Constants.h"
 #include "Engine/Scene/Director.h"
+#include "Layer/TutorialLayer.h"
 #include "Manager/SceneManager.h"
 #include "Scene/GameScene.h"
 
@@ -62,7 +63,9 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
         scene->setTouchBlockEnabled(enabled);
 }
 
-void GameManager::showTutorialLayer() {}
+void GameManager::showTutorialLayer() {
+    SceneManager::addOverlay(TutorialLayer::create());
+}
 
 void GameManager::showParticle() {
     if (auto* scene = SceneManager::getGameScene())

@@ -3,6 +3,7 @@
 #include "Common/Language.h"
 #include "Constants/Constants.h"
 #include "Layer/FrameLayer.h"
+#include "Layer/MemoLayer.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
@@ -26,6 +27,10 @@ void MemoManager::show() {
             showFrameLayer();
         return;
     }
+    if (auto* memoLayer = SceneManager::currentScene->findChild<MemoLayer>(MemoLayer::NODE_NAME))
+        memoLayer->show();
+    else
+        SceneManager::addOverlay(MemoLayer::create(), Constants::ZOrder::MEMO);
 }
 
 void MemoManager::showFrameLayer() {

@@ -4,6 +4,7 @@
 #include "Common/UntilNewGame.h"
 #include "Constants/Constants.h"
 #include "Engine/Core/Log.h"
+#include "Layer/HintViewLayer.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/ItemManager.h"
@@ -74,6 +75,7 @@ void ProgressManager::provideIncentive() {
     }
     Hint hint = getHint();
     hint.releaseHint();
+    SceneManager::addOverlay(HintViewLayer::create(&hint), Constants::ZOrder::HINT);
     CsvManager::getInstance().saveAll();
 }
 

@@ -3,7 +3,9 @@
 #include "Common/Check.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Director.h"
+#include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
+#include "Scene/SplashScene.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ Ref<Brisel::Scene> createContent(SceneType type) {
     case SceneType::TITLE:
     case SceneType::GAME:
         return GameScene::create();
+    case SceneType::CREDIT:
+        return CreditScene::create();
+    case SceneType::SPLASH:
+        return SplashScene::create();
     default:
         return nullptr;
     }

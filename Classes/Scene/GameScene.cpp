@@ -3,6 +3,7 @@
 #include "Layer/BonusListLayer.h"
 #include "Layer/FrameLayer.h"
 #include "Layer/ItemListLayer.h"
+#include "Layer/TutorialLayer.h"
 #include "Manager/CsvManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -93,6 +94,7 @@ void GameScene::welcomePlayer() {
         return;
     }
     blockTouches(2);
+    after(1, [this] { addChild(TutorialLayer::create()); });
 }
 
 // A kill in the second after the eighth find leaves a hunt with nothing more to find.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/Scene/DrawNode.h"
+#include "Engine/UI/EditBox.h"
+#include "Layer/BaseLayer.h"
+#include "Layer/NamedNodes.h"
+
+// The memo pad that slides in from the right: a sheet to draw on, and one typed note. Closing only hides it,
+// so what is on it lasts as long as the game scene.
+class MemoLayer : public BaseLayer, public Engine::EditBoxDelegate {
+public:
+    static constexpr auto NODE_NAME = "MemoLayer";
+
+    // It is already sliding in.
+    static Ref<MemoLayer> create() { return make<MemoLayer>(); }
+    MemoLayer();
+    ~MemoLayer() override;
+
+    void show();
+    void close();
+    // Undoes the last stroke.
+    void remove();
+    // Clears the drawing and the note.
+    void removeAll();
+    // Dims every tool but this one.
+    void lightupButton(Widget* tool);
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch&) override { endStroke(); }
+
+    void editBoxEditingDidBegin(Engine::EditBox* box) override;
+    void editBoxEditingDidEnd(Engine::EditBox* box) override;
+
+private:
+    void createEditBox();
+    void setupTools();
+    void choosePen(NamedNodes::Name tool, Color color, float radius);
+    // Extends the current stroke.
+    void insertLine(Vec2 from, Vec2 to);
+    Engine::DrawNode* currentStroke();
+    void endStroke();
+
+    NamedNodes pad, tools;
+    Node* sheet;
+    Text* note;
+    Ref<Engine::EditBox> editBox;
+
+    Color penColor;
+    // A radius.
+    float penWidth;
+    bool isEditing = false;
+    Vec2 touchBeganPoint;
+    std::optional<Vec2> lastPoint;
+    // The segments of the current stroke.
+    int lineCount = 0;
+    // The strokes so far. Each is one child of the sheet, tagged with its number.
+    int drawCount = 0;
+};

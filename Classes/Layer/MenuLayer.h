@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Layer/BaseLayer.h"
+
+// The menu over the dimmed play screen: the hint, the settings, the ways out and the maker's links.
+class MenuLayer : public BaseLayer {
+public:
+    static Ref<MenuLayer> create() { return make<MenuLayer>(); }
+    MenuLayer();
+    ~MenuLayer() override;
+
+    void close();
+    // Offers a video in exchange for the hint.
+    void showFrameLayer();
+
+private:
+    // The menu's buttons pay no heed to the modal lock.
+    static void setWidgetEvent(Widget* widget, Callback callback) { onTouchEnd(widget, std::move(callback)); }
+    void setupButtons();
+    void backToTitle();
+    void requestHint();
+
+    Ref<Node> root;
+};
