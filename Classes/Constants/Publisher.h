@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Every link and advert identifier. All are placeholders, for a publisher to replace.
 namespace Publisher {
 
@@ -11,6 +13,23 @@ struct Url {
     static constexpr auto SHARE_TEXT = "脱出ゲーム Latchroom で遊んでいます https://example.org/latchroom";
     static constexpr auto EN_SHARE_TEXT =
         "I'm playing the escape game Latchroom https://example.org/latchroom";
+};
+
+// The publisher's other games, as the in-game store ranks them.
+inline constexpr std::array OTHER_GAMES{
+    "https://example.org/store/penguin-post",
+    "https://example.org/store/whale-lullaby",
+    "https://example.org/store/mammoth-march",
+    "https://example.org/store/good-night-bear",
+    "https://example.org/store/dolphin-surf",
+    "https://example.org/store/gull-lighthouse",
+    "https://example.org/store/snowy-tea-room",
+    "https://example.org/store/tuna-master",
+    "https://example.org/store/frozen-banana",
+    "https://example.org/store/mitten-match",
+    "https://example.org/store/fir-maze",
+    "https://example.org/store/magnet-mania",
+    "https://example.org/store/under-the-ice",
 };
 
 struct AdvertIds {

@@ -35,6 +35,8 @@ public:
     // Fades out and calls back. This is the game scene's part of a pop; a view that wants to go calls
     // leave().
     virtual void close(Callback done);
+    // Pops the top view.
+    static void leave();
     int getCurrentPoint() const { return currentPoint; }
 
     // What else the top view is asked and told.
@@ -73,8 +75,6 @@ protected:
         opens<View>(widget(name), args...);
     }
     static void showNextLayer(Ref<ObjectLayer> view);
-    // Pops the top view.
-    static void leave();
 
     // Makes the widget the item's pick-up, shown unless the item has been got. With `needed`, it works only
     // while that item is selected, and `beforeAdding` may make room in the bar.
