@@ -193,10 +193,12 @@ void ObjectLayer::setBonusGameItem(LocationType location, Widget* animal, Callba
     });
 }
 
-void ObjectLayer::catchAnimal(LocationType location, Widget* animal) {
+void ObjectLayer::catchAnimal(LocationType location, Widget* animal, Callback counted) {
     touchBlock(PICK_UP_SECONDS);
     fadeAway(animal, [=] {
         findAnimal(location);
+        if (counted)
+            counted();
         animal->stopAllActions();
     });
 }

@@ -83,8 +83,8 @@ protected:
     // Makes the widget a hidden animal, shown during the hunt until it is tapped. `alongside` runs at the
     // tap.
     void setBonusGameItem(LocationType location, Widget* animal, Callback alongside = {});
-    // Fades the animal out and counts it.
-    static void catchAnimal(LocationType location, Widget* animal);
+    // Fades the animal out and counts it. `counted` runs once the find is saved.
+    static void catchAnimal(LocationType location, Widget* animal, Callback counted = {});
 
     // For loadLayer(): the first time that `ready` holds, completes `opened` and, a moment later, plays the
     // opening.

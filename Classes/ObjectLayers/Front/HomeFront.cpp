@@ -1,5 +1,59 @@
+#include "ObjectLayers/Front/Door.h"
+#include "ObjectLayers/Front/ExtinguisherView.h"
+#include "ObjectLayers/Front/FrontWall.h"
+#include "ObjectLayers/Front/Golf.h"
+#include "ObjectLayers/Front/Whale.h"
 #include "ObjectLayers/HomeLayer.h"
 
-void HomeLayer::setupFrontObjects() {}
+namespace {
 
-void HomeLayer::loadFrontObjects() {}
+const std::string PENGUIN = numbered(1), FLIPPER = numbered(2);
+const std::string SONG = numbered(ObjectName::WHALE, 2), NOTES = numbered(ObjectName::MUSIC, 1);
+
+} // namespace
+
+void HomeLayer::setupFrontObjects() {
+    opens<ExtinguisherView>(frontWall.widget(ObjectName::LEFT));
+    opens<Golf>(frontWall.widget(ObjectName::RIGHT));
+    setWidgetEvent(frontWall.widget(ObjectName::WHALE), [this] {
+        if (frontWall.isOpaque(ObjectName::WHALE))
+            showNextLayer(Whale::create());
+        else
+            showNextLayer(Door::create());
+    });
+}
+
+void HomeLayer::loadFrontObjects() {
+    frontWall.showIf(ObjectName::FIRE, !isGet(ItemType::EXTINGUISHER));
+    frontWall.showIf(ObjectName::OBJ,
+                     (isUse(ItemType::BREAD) && !isBonusStage()) || FrontWall::isToastWaiting());
+    frontWall.showIf(ObjectName::MAGURO, FrontWall::isTunaWhole());
+    frontWall.showIf(ObjectName::CUT, FrontWall::isTunaCut());
+    FrontWall::seatPenguin(frontWall.node(PENGUIN), frontWall.node(FLIPPER));
+
+    // The boulder hides the bear until the golf ball ("doll") is played.
+    frontWall.showIf(ObjectName::ICE, !isUse(ItemType::GOLF_CLUB));
+    frontWall.showIf(ObjectName::DOLL, !isUse(ItemType::GOLF_CLUB));
+    frontWall.showIf(ObjectName::BEER, !isBonusStage());
+    frontWall.showIf(ObjectName::BALL, isBonusStage() && !isGet(ItemType::BONUS_BEER_STAND));
+
+    // "door" and "clock" are the ice on them.
+    frontWall.showIf(ObjectName::DOOR, !isComplate(ConditionType::DOOR_ICE_BROKEN));
+    frontWall.showIf(ObjectName::CLOCK, !isUse(ItemType::KETTLE));
+    frontWall.showIf(ObjectName::EYE, !isComplate(ConditionType::WHALE_AWAKE));
+    frontWall.opaqueIf(ObjectName::WHALE, FrontWall::isWhaleAtDoor());
+
+    if (!FrontWall::isWhaleSinging()) {
+        frontWall.node(SONG)->stopAllActions();
+        frontWall.opaqueIf(SONG, false);
+        frontWall.hide(NOTES);
+    } else if (frontWall.node(SONG)->runningActionCount() == 0) {
+        whaleAction();
+    }
+}
+
+void HomeLayer::whaleAction() {
+    frontWall.opaqueIf(SONG, true);
+    frontWall.animate(SONG, pulsing());
+    danceNotes(frontWall.node(NOTES));
+}

@@ -1,0 +1,58 @@
+#include "ObjectLayers/Front/ExtinguisherView.h"
+
+#include "ObjectLayers/Balloons.h"
+#include "ObjectLayers/Front/Chair.h"
+#include "ObjectLayers/Front/ExtinguisherInput.h"
+#include "ObjectLayers/Front/FrontWall.h"
+#include "ObjectLayers/Front/Toaster.h"
+
+namespace {
+
+constexpr int MAX_BALLOONS = 6;
+constexpr int BAND_COUNT = ExtinguisherInput::DEFAULT_COLORS.size();
+
+} // namespace
+
+void ExtinguisherView::setupObjects() {
+    opens<Chair>(ObjectName::FISH);
+    opens<ExtinguisherInput>(ObjectName::INPUT);
+    opens<Toaster>(ObjectName::IMAGE);
+    opens<Balloon1Red>(ObjectName::WINDOW);
+    onTap(ObjectName::OPEN, [this] { isTransparent(ObjectName::OPEN) ? open() : close(); });
+    setItemEvent(ItemType::EXTINGUISHER, widget(ObjectName::ITEM));
+    hide(ObjectName::ITEM);
+
+    for (int tag = 1; tag <= MAX_BALLOONS; ++tag)
+        if (Node* balloon = front()->findChild(tag))
+            startFloating(balloon, 30, 200);
+}
+
+void ExtinguisherView::loadLayer() {
+    FrontWall::seatPenguin(node(ObjectName::OBJ), node(ObjectName::HAND));
+    showIf(numbered(ObjectName::OBJ, 1), FrontWall::isTunaWhole());
+    showIf(numbered(ObjectName::OBJ, 2), FrontWall::isTunaCut());
+    opaqueIf(ObjectName::IMAGE, FrontWall::isToastMarked());
+    opaqueIf(ObjectName::BREAD, FrontWall::isToastWaiting());
+
+    const bool solved = isComplate(ExtinguisherInput::CONDITION);
+    showIf(ObjectName::INPUT, !solved);
+    showIf(ObjectName::OPEN, solved);
+    // "close" is the extinguisher seen through the glass.
+    showIf(ObjectName::CLOSE, !isGet(ItemType::EXTINGUISHER) && isTransparent(ObjectName::OPEN));
+    const ExtinguisherInput::Bands& bands =
+        solved ? ExtinguisherInput::CORRECT_COLORS : ExtinguisherInput::currentColors;
+    for (int index = 0; index < BAND_COUNT; ++index)
+        node(numbered(index + 1))->setColor(ExtinguisherInput::colorOf(bands[index]));
+
+    openOnce(solved, ConditionType::CABINET_OPEN_SHOWN, [this] { open(); });
+}
+
+void ExtinguisherView::swingDoor(bool opened) {
+    const bool stocked = !isGet(ItemType::EXTINGUISHER);
+    playSound(Sound::LOCKER, 0.4f);
+    opaqueIf(ObjectName::OPEN, opened);
+    showIf(ObjectName::ITEM, stocked && opened);
+    showIf(ObjectName::CLOSE, stocked && !opened);
+    for (int band = 1; band <= BAND_COUNT; ++band)
+        showIf(numbered(band), !opened);
+}

@@ -1,0 +1,14 @@
+#include "ObjectLayers/Front/FrontWall.h"
+
+#include "ObjectLayers/Animations.h"
+
+void FrontWall::seatPenguin(Node* penguin, Node* flipper) {
+    penguin->setVisible(isPenguinSeated());
+    if (!penguin->isVisible()) {
+        flipper->stopAllActions();
+        flipper->setVisible(false);
+    } else if (flipper->runningActionCount() == 0) {
+        flipper->setVisible(true);
+        flipper->runAction(blinking(0.2f));
+    }
+}

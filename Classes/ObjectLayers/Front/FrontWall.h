@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Common/EngineNames.h"
+#include "Manager/Shorthand.h"
+
+// What the front wall shows from more than one distance.
+namespace FrontWall {
+
+// In the hunt, once the music box has called it and until it is caught.
+inline bool isWhaleSinging() {
+    return isBonusStage() && isComplate(ConditionType::RECORDER_PLAYED) && !isGet(ItemType::BONUS_WHALE);
+}
+
+inline bool isWhaleAtDoor() {
+    return isBonusStage() ? isWhaleSinging() : !isComplate(ConditionType::WHALE_AWAKE);
+}
+
+// In the hunt it comes only for a tuna.
+inline bool isPenguinSeated() {
+    return !isBonusStage() ||
+           (isComplate(ConditionType::BONUS_MAGURO_SERVED) && !isGet(ItemType::BONUS_PENGUIN));
+}
+
+inline bool isTunaWhole() {
+    return (isUse(ItemType::MAGURO) && !isComplate(ConditionType::MAGURO_SERVED)) ||
+           isUse(ItemType::MAGURO_2);
+}
+
+inline bool isTunaCut() {
+    return isComplate(ConditionType::MAGURO_SERVED) && !isBonusStage();
+}
+
+// The four slices with their marks.
+inline bool isToastMarked() {
+    return isComplate(ConditionType::BREAD_TOASTED) && !isBonusStage();
+}
+
+// The hunt's plain toast, which can be taken.
+inline bool isToastWaiting() {
+    return isComplate(ConditionType::BONUS_BREAD_TOASTED) && !isGet(ItemType::BREAD_3);
+}
+
+// The golf shot has freed the bear at the flagpole.
+inline bool isPoleHeld() {
+    return isUse(ItemType::GOLF_CLUB) && !isBonusStage();
+}
+
+// Shows the penguin waving its flipper, or neither of them.
+void seatPenguin(Node* penguin, Node* flipper);
+
+} // namespace FrontWall
