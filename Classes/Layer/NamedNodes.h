@@ -48,6 +48,11 @@ public:
     bool isOpaque(Name name) const { return node(name)->getOpacity() == 255; }
     bool isTransparent(Name name) const { return node(name)->getOpacity() == 0; }
 
+    // Starts particles afresh, or lets them die away.
+    void emitIf(Name name, bool emitting) const {
+        emitting ? particles(name)->restart() : particles(name)->stopEmitting();
+    }
+
     // Runs the steps one after another on a node.
     template <class... Steps>
     void animate(Name name, Steps... steps) const {

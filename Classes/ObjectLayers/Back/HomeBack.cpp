@@ -1,5 +1,34 @@
+#include "ObjectLayers/Back/BackWall.h"
+#include "ObjectLayers/Back/BeerFishingView.h"
+#include "ObjectLayers/Back/RefrigeratorView.h"
+#include "ObjectLayers/Back/SuitCaseView.h"
 #include "ObjectLayers/HomeLayer.h"
 
-void HomeLayer::setupBackObjects() {}
+void HomeLayer::setupBackObjects() {
+    opens<SuitCaseView>(backWall.widget(ObjectName::LEFT));
+    opens<RefrigeratorView>(backWall.widget(ObjectName::CENTER));
+    opens<BeerFishingView>(backWall.widget(ObjectName::RIGHT));
+}
 
-void HomeLayer::loadBackObjects() {}
+void HomeLayer::loadBackObjects() {
+    backWall.showIf(ObjectName::WINDOW, isComplate(ConditionType::WINDOW_OPEN));
+    backWall.showIf(ObjectName::BINOCULARS, !isComplate(ConditionType::BINOCULARS_SOLVED)); // their caps
+    backWall.showIf(ObjectName::OPEN, isComplate(ConditionType::SUITCASE_OPEN));
+
+    showHearth(backWall);
+
+    // The bear, its line bare or baited, and its catch.
+    const bool hunt = isBonusStage(), baited = isUse(ItemType::BOND);
+    backWall.showIf(ObjectName::BEER, !hunt);
+    backWall.showIf(ObjectName::OBJ, !baited);
+    backWall.showIf(ObjectName::YARN, baited && !hunt);
+    backWall.showIf(ObjectName::FISH, isComplate(ConditionType::FISH_CAUGHT));
+    backWall.showIf(ObjectName::ITEM, isMagnetInBucket());
+    backWall.showIf(numbered(ObjectName::BEER, 2), isBearHungry());
+    backWall.showIf(numbered(ObjectName::ITEM, 2), isRodLeftBehind());
+
+    // The dolphin, and the net over it.
+    const bool dolphinInHole = !isGet(ItemType::BONUS_DOLPHIN);
+    backWall.showIf(numbered(1), dolphinInHole);
+    backWall.showIf(ObjectName::HAND, dolphinInHole && hunt);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Layer/NamedNodes.h"
+
+// What the back wall shows alike from every distance.
+
+// The fire burns until the extinguisher is used on it, and again after the match.
+bool isFireLit();
+bool isKettleOnHearth();
+bool isKettleSteaming();
+// Shows the fire ("particle" and "image"), the "knife" and the "kettle" as seen from across the room.
+void showHearth(const NamedNodes& view);
+
+bool isMagnetInBucket();
+// The hunt's fishing bear has yet to be fed.
+bool isBearHungry();
+// It has been fed and has gone, leaving its rod in the snow.
+bool isRodLeftBehind();
