@@ -10,6 +10,7 @@ struct Url {
     static constexpr auto QUILLMOOR = "https://example.org/store/details?id=org.example.latchroom";
     static constexpr auto DEVELOPER_PAGE = "https://example.org/store/developer";
     static constexpr auto SOCIAL_PAGE = "https://example.org/social/latchroom";
+    static constexpr auto MESSENGER_PAGE = "https://example.org/messenger/latchroom";
     static constexpr auto SHARE_TEXT = "脱出ゲーム Latchroom で遊んでいます https://example.org/latchroom";
     static constexpr auto EN_SHARE_TEXT =
         "I'm playing the escape game Latchroom https://example.org/latchroom";
@@ -17,18 +18,12 @@ struct Url {
 
 // The publisher's other games, as the in-game store ranks them.
 inline constexpr std::array OTHER_GAMES{
-    "https://example.org/store/penguin-post",
-    "https://example.org/store/whale-lullaby",
-    "https://example.org/store/mammoth-march",
-    "https://example.org/store/good-night-bear",
-    "https://example.org/store/dolphin-surf",
-    "https://example.org/store/gull-lighthouse",
-    "https://example.org/store/snowy-tea-room",
-    "https://example.org/store/tuna-master",
-    "https://example.org/store/frozen-banana",
-    "https://example.org/store/mitten-match",
-    "https://example.org/store/fir-maze",
-    "https://example.org/store/magnet-mania",
+    "https://example.org/store/penguin-post",   "https://example.org/store/whale-lullaby",
+    "https://example.org/store/mammoth-march",  "https://example.org/store/good-night-bear",
+    "https://example.org/store/dolphin-surf",   "https://example.org/store/gull-lighthouse",
+    "https://example.org/store/snowy-tea-room", "https://example.org/store/tuna-master",
+    "https://example.org/store/frozen-banana",  "https://example.org/store/mitten-match",
+    "https://example.org/store/fir-maze",       "https://example.org/store/magnet-mania",
     "https://example.org/store/under-the-ice",
 };
 

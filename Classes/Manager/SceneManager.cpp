@@ -3,9 +3,11 @@
 #include "Common/Check.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Director.h"
+#include "Scene/ClearScene.h"
 #include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
 #include "Scene/SplashScene.h"
+#include "Scene/TitleScene.h"
 
 namespace {
 
@@ -14,8 +16,11 @@ using SceneType = SceneManager::SceneType;
 Ref<Brisel::Scene> createContent(SceneType type) {
     switch (type) {
     case SceneType::TITLE:
+        return TitleScene::create();
     case SceneType::GAME:
         return GameScene::create();
+    case SceneType::CLEAR:
+        return ClearScene::create();
     case SceneType::CREDIT:
         return CreditScene::create();
     case SceneType::SPLASH:
