@@ -1,5 +1,21 @@
 #include "ObjectLayers/HomeLayer.h"
+#include "ObjectLayers/Right/BedView.h"
+#include "ObjectLayers/Right/InputView.h"
+#include "ObjectLayers/Right/KamakuraView.h"
 
-void HomeLayer::setupRightObjects() {}
+void HomeLayer::setupRightObjects() {
+    opens<InputView>(rightWall.widget(ObjectName::LEFT));
+    opens<BedView>(rightWall.widget(ObjectName::CENTER));
+    opens<KamakuraView>(rightWall.widget(ObjectName::RIGHT));
+}
 
-void HomeLayer::loadRightObjects() {}
+void HomeLayer::loadRightObjects() {
+    rightWall.showIf(ObjectName::BOX, isComplate(ConditionType::BLUE_BOX_OPEN));
+
+    rightWall.showIf(ObjectName::BEER, !isBonusStage());
+    rightWall.showIf(ObjectName::OBJ, isBearCured());
+    rightWall.showIf(ObjectName::PHONE, isUse(ItemType::PHONE));
+
+    rightWall.showIf(ObjectName::CLOSE, isHutShut());
+    rightWall.showIf(ObjectName::OPEN, isHutUnlocked());
+}

@@ -2,7 +2,7 @@
 
 #include "ObjectLayers/LockLayer.h"
 
-// The four bubble rings on the television cabinet's dolphin door. UnderWater shows the answer.
+// The four portholes of bubble rings on the flap under the television. UnderWater shows the answer.
 class TvBottomInput : public LockView<TvBottomInput> {
 public:
     static constexpr auto LAYER_NAME = "TvBottomInput.csb";

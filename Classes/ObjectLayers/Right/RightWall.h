@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Layer/NamedNodes.h"
+#include "Manager/Shorthand.h"
+
+// What the right wall shows at more than one distance.
+
+// The bear leaves its bed when the hunt begins.
+inline bool isBearCured() {
+    return !isBonusStage() && isComplate(ConditionType::BED_MEDICINE_GIVEN);
+}
+
+// The bear in bed, with its cured self ("action_") over it.
+inline void showPatient(const NamedNodes& view) {
+    view.showIf(ObjectName::BEER, !isBonusStage());
+    view.opaqueIf(ObjectName::ACTION_, isBearCured());
+}
+
+// The phone on its charger, with its locked ("block") or unlocked ("display") screen.
+inline void showChargingPhone(const NamedNodes& view) {
+    const bool laid = isUse(ItemType::PHONE), unlocked = isComplate(ConditionType::PHONE_UNLOCKED);
+    view.opaqueIf(ObjectName::PHONE, laid);
+    view.opaqueIf(ObjectName::BLOCK, laid && !unlocked);
+    view.opaqueIf(ObjectName::DISPLAY, unlocked);
+}
+
+// Each stage has a lever of its own in the hut.
+inline ItemType hutLever() {
+    return isBonusStage() ? ItemType::LEVER_2 : ItemType::LEVER;
+}
+
+inline bool isHutShut() {
+    return isBonusStage() && !isUse(ItemType::KEY_DOOR_2);
+}
+
+inline bool isHutUnlocked() {
+    return isBonusStage() && isUse(ItemType::KEY_DOOR_2);
+}
+
+// The hut's door during the hunt, shut ("close") or swung wide ("key"), and the gull behind it.
+inline void showHutDoor(const NamedNodes& view) {
+    view.opaqueIf(ObjectName::CLOSE, isHutShut());
+    view.showIf(ObjectName::KEY, isHutUnlocked());
+    view.showIf(ObjectName::BONUS, isHutUnlocked() && !isGet(ItemType::BONUS_GULL));
+}
