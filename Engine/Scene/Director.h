@@ -80,7 +80,6 @@ private:
     Director();
     void advanceSwitch(double seconds);
     void retire(Ref<Scene> scene);
-    void endEvent();
 
     Display display_;
     Scheduler scheduler_;

@@ -1,0 +1,193 @@
+#include "Engine/UI/Font.h"
+
+#include "Engine/Backend/Sdl.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Storage/Files.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Engine::Font {
+namespace {
+
+// In ems. Both are our own, so that text sits the same whichever font draws it.
+constexpr float LINE_HEIGHT = 1.3f, BASELINE = 1.01f;
+constexpr int LARGEST_SIZE = 512;
+
+std::vector<std::string> fallbacks;
+
+TTF_Font* open(const std::string& name, const TextStyle& style) {
+    using Key = std::tuple<std::string, int, bool>;
+    static std::map<Key, SdlPtr<TTF_Font, TTF_CloseFont>> fonts;
+    const int size = std::clamp<long>(std::lround(style.size), 1, LARGEST_SIZE);
+    const auto [entry, isNew] = fonts.try_emplace({name, size, style.bold});
+    auto& font = entry->second;
+    if (isNew) {
+        if (TTF_WasInit() || TTF_Init() == 0)
+            font.reset(TTF_OpenFont(Files::find(name).c_str(), size));
+        if (!font) {
+            Log::error("The font %s is missing or damaged", name.c_str());
+            return nullptr;
+        }
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+        TTF_SetFontStyle(font.get(), style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    }
+    return font.get();
+}
+
+TTF_Font* fontWith(char32_t character, const TextStyle& style) {
+    const auto having = [&](const std::string& name) {
+        TTF_Font* font = name.empty() ? nullptr : open(name, style);
+        return font && TTF_GlyphIsProvided32(font, character) ? font : nullptr;
+    };
+    TTF_Font* font = having(style.font);
+    for (auto name = fallbacks.begin(); !font && name != fallbacks.end(); ++name)
+        font = having(*name);
+    return font;
+}
+
+bool isJapanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
+}
+
+// Japanese may break between any two characters, except next to punctuation that clings.
+bool mayBreak(char32_t before, char32_t after) {
+    constexpr std::u32string_view NEVER_FIRST =
+        U" 、。，．・：；！？ー〜…）」』ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?)";
+    constexpr std::u32string_view NEVER_LAST = U"（「『(";
+    return (before == ' ' || isJapanese(before) || isJapanese(after)) &&
+           NEVER_FIRST.find(after) == NEVER_FIRST.npos && NEVER_LAST.find(before) == NEVER_LAST.npos;
+}
+
+struct Glyph {
+    size_t offset;      // in the text
+    char32_t character; // '\n' ends every paragraph, the last included
+    TTF_Font* font = nullptr;
+    int advance = 0, overhang = 0; // the latter to the left of its position
+    int x = 0, line = 0;
+};
+
+struct Typeset {
+    std::vector<Glyph> glyphs;
+    std::vector<int> lineWidths;
+    int width = 0, lineHeight = 0;
+
+    int height() const { return lineHeight * lineWidths.size(); }
+};
+
+std::vector<Glyph> glyphsOf(std::string_view text, const TextStyle& style) {
+    std::vector<Glyph> glyphs;
+    for (size_t offset = 0; offset < text.size();) {
+        Glyph glyph{offset, Utf8::next(text, offset)};
+        if (glyph.character >= ' ') {
+            glyph.font = fontWith(glyph.character, style);
+            if (!glyph.font)
+                glyph.font = fontWith(glyph.character = '?', style);
+        }
+        if (glyph.font) {
+            TTF_GlyphMetrics32(glyph.font, glyph.character, &glyph.overhang, nullptr, nullptr, nullptr,
+                               &glyph.advance);
+            glyph.overhang = std::max(-glyph.overhang, 0);
+        }
+        glyphs.push_back(glyph);
+    }
+    glyphs.push_back({text.size(), '\n'});
+    return glyphs;
+}
+
+// Where the line that starts at `first` ends.
+size_t endOfLine(const std::vector<Glyph>& glyphs, size_t first, float wrapWidth) {
+    size_t lastBreak = 0;
+    for (size_t at = first, width = 0;; ++at) {
+        if (glyphs[at].character == '\n')
+            return at + 1;
+        if (at > first && mayBreak(glyphs[at - 1].character, glyphs[at].character))
+            lastBreak = at;
+        width += glyphs[at].advance;
+        if (wrapWidth > 0 && width > wrapWidth && at > first && glyphs[at].character != ' ')
+            return lastBreak ? lastBreak : at;
+    }
+}
+
+Typeset typeset(std::string_view text, const TextStyle& style) {
+    Typeset set{glyphsOf(text, style), {}};
+    set.lineHeight = std::lround(std::clamp<float>(style.size, 1, LARGEST_SIZE) * LINE_HEIGHT);
+    for (size_t at = 0; at < set.glyphs.size();) {
+        int x = 0, inked = 0;
+        for (const size_t end = endOfLine(set.glyphs, at, style.wrapWidth); at < end; ++at) {
+            Glyph& glyph = set.glyphs[at];
+            glyph.line = set.lineWidths.size();
+            glyph.x = x;
+            x += glyph.advance;
+            if (glyph.character > ' ')
+                inked = x;
+        }
+        set.lineWidths.push_back(inked);
+        set.width = std::max(set.width, inked);
+    }
+    for (auto& glyph : set.glyphs)
+        glyph.x += (set.width - set.lineWidths[glyph.line]) * static_cast<int>(style.align) / 2;
+    return set;
+}
+
+void stamp(Image& image, const SDL_Surface& glyph, int left, int top) {
+    for (int y = std::max(-top, 0); y < std::min(glyph.h, image.height - top); ++y) {
+        const auto* row = static_cast<const uint32_t*>(glyph.pixels) + y * glyph.pitch / 4;
+        for (int x = std::max(-left, 0); x < std::min(glyph.w, image.width - left); ++x) {
+            uint8_t& alpha = image.pixels[(top + y) * image.width + left + x].a;
+            alpha = std::max<uint8_t>(alpha, row[x] >> 24);
+        }
+    }
+}
+
+} // namespace
+
+void setFallbacks(std::vector<std::string> fonts) {
+    fallbacks = std::move(fonts);
+}
+
+bool covers(std::string_view text) {
+    for (size_t offset = 0; offset < text.size();)
+        if (const char32_t character = Utf8::next(text, offset); character >= ' ' && !fontWith(character, {}))
+            return false;
+    return true;
+}
+
+Size measure(std::string_view text, const TextStyle& style) {
+    const Typeset set = typeset(text, style);
+    return {static_cast<float>(set.width), static_cast<float>(set.height())};
+}
+
+Rect caret(std::string_view text, const TextStyle& style, size_t offset) {
+    const Typeset set = typeset(text, style);
+    const Glyph& next =
+        *std::ranges::lower_bound(set.glyphs, std::min(offset, text.size()), {}, &Glyph::offset);
+    const float height = set.lineHeight;
+    return {static_cast<float>(next.x), next.line * height, 0, height};
+}
+
+Image render(std::string_view text, const TextStyle& style, int outline) {
+    const Typeset set = typeset(text, style);
+    Image image{set.width + 2 * outline, set.height() + 2 * outline, {}};
+    image.pixels.assign(image.width * image.height, WHITE.faded(0));
+    const int baseline = std::lround(set.lineHeight / LINE_HEIGHT * BASELINE);
+    for (const auto& glyph : set.glyphs) {
+        const Surface drawn(glyph.font && glyph.character != ' '
+                                ? TTF_RenderGlyph32_Blended(glyph.font, glyph.character, {255, 255, 255, 255})
+                                : nullptr);
+        if (!drawn)
+            continue;
+        const int left = glyph.x - glyph.overhang + outline;
+        const int top = glyph.line * set.lineHeight + baseline - TTF_FontAscent(glyph.font) + outline;
+        for (int dy = -outline; dy <= outline; ++dy)
+            for (int dx = -outline; dx <= outline; ++dx)
+                if (dx * dx + dy * dy <= outline * (outline + 1))
+                    stamp(image, *drawn, left + dx, top + dy);
+    }
+    return image;
+}
+
+} // namespace Engine::Font

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The sound device. While it is not open all of this does nothing.
+namespace Engine::Mixer {
+
+bool open();
+void close();
+
+void playMusic(const std::string& path, bool loop);
+void stopMusic();
+void setMusicPaused(bool paused);
+void setMusicVolume(float volume);
+void playEffect(const std::string& path, float volume);
+double decodedLength(const std::string& path);
+
+} // namespace Engine::Mixer

@@ -1,0 +1,32 @@
+#include "Hosts/Common/RunningGame.h"
+
+#include "AppDelegate.h"
+#include "Engine/Backend/System.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Storage/Files.h"
+
+using namespace Engine;
+
+RunningGame::RunningGame(const LaunchOptions& options, HostBridge& bridge) {
+    const std::string root =
+        options.resourceRoot.empty() ? System::executableFolder() + ".." : options.resourceRoot;
+    if (!Files::exists(root + "/res"))
+        throw ResourceError("The game's resources are not in " + root + "/res");
+    Files::setResourceRoot(root);
+    Files::setWritableDirectory(options.dataDir);
+    setDeviceLanguage(options.language);
+    Random::seed(options.seed);
+    setHostBridge(&bridge);
+
+    application_ = std::make_unique<AppDelegate>();
+    application_->chooseContextAttributes();
+    application_->didFinishLaunching();
+}
+
+RunningGame::~RunningGame() {
+    application_.reset();
+    Director::get().shutDown();
+    setHostBridge(nullptr);
+}

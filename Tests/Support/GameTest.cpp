@@ -1,0 +1,84 @@
+#include "Tests/Support/GameTest.h"
+
+#include "Engine/Backend/System.h"
+#include "Engine/Storage/Files.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+// The read-only table, with the flags of each row taken from flagsOf(id).
+std::string table(const std::string& name, const std::function<std::string(int)>& flagsOf) {
+    std::istringstream rows(
+        Engine::Files::read(Engine::System::executableFolder() + "../res/CsvData/" + name).value());
+    std::string text, row;
+    std::getline(rows, text);
+    while (std::getline(rows, row))
+        text += "\n" + row.substr(0, row.find(',')) + flagsOf(std::stoi(row));
+    return text;
+}
+
+template <class Id>
+bool has(const std::vector<Id>& ids, int id) {
+    return std::ranges::count(ids, static_cast<Id>(id)) > 0;
+}
+
+template <class Id>
+void addRange(std::vector<Id>& ids, Id first, Id last) {
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id)
+        ids.push_back(static_cast<Id>(id));
+}
+
+} // namespace
+
+void GameTest::writeSave(const Save& save) const {
+    writeFile("Item.csv", table("Item.csv", [&](int id) {
+                  return has(save.used, id) ? ",1,1" : has(save.held, id) ? ",1,0" : ",0,0";
+              }));
+    writeFile("Condition.csv", table("Condition.csv", [&](int id) {
+                  return has(save.complete, id) || ConditionType{id} == ConditionType::TUTORIAL_SHOWN ? ",1"
+                                                                                                      : ",0";
+              }));
+}
+
+void GameTest::writeHuntSave(Save save) const {
+    addRange(save.complete, ConditionType::TUTORIAL_SHOWN, ConditionType::FIRE_EXTINGUISHED);
+    addRange(save.used, ItemType::EXTINGUISHER, ItemType::DRUG);
+    save.held.insert(save.held.end(),
+                     {ItemType::KNIFE_2, ItemType::KEY_DOOR_2, ItemType::BAT, ItemType::MAGNET_2});
+    writeSave(save);
+}
+
+void GameTest::launch(const std::string& language, uint32_t seed) {
+    Playtest::launch({.dataDir = dataDir(), .language = language, .seed = seed});
+}
+
+void GameTest::resume(const std::string& language, uint32_t seed) {
+    launch(language, seed);
+    enterRoom();
+}
+
+void GameTest::start(const Save& save, const std::string& language, uint32_t seed) {
+    writeSave(save);
+    resume(language, seed);
+}
+
+void GameTest::startHunt(const Save& save, const std::string& language) {
+    writeHuntSave(save);
+    resume(language);
+}
+
+bool GameTest::isShown(std::string_view path) const {
+    const Engine::Node* at = &node(path);
+    while (at->getOpacity() > 0 && at->getParent() && at->getParent()->cascadesOpacity())
+        at = at->getParent();
+    return at->getOpacity() > 0 && node(path).isVisibleInTree();
+}
+
+std::vector<std::string> GameTest::takeHostMethods() {
+    std::vector<std::string> methods;
+    for (const auto& call : takeCalls().host)
+        methods.push_back(call.method);
+    return methods;
+}

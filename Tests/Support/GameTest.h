@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Manager/Shorthand.h"
+#include "Tests/Support/Sandbox.h"
+#include "Tools/Playtest/Player.h"
+
+// Progress to start from. The tutorial always counts as seen.
+struct Save {
+    std::vector<ConditionType> complete;
+    std::vector<ItemType> held; // got and not used; the animals found too
+    std::vector<ItemType> used;
+};
+
+// A test that plays the real game. Read its progress with isComplate, isGet and isUse.
+class GameTest : public SandboxTest, public Player {
+protected:
+    ~GameTest() override { quit(); }
+
+    void writeSave(const Save& save) const;
+    // The same on top of a finished escape, as the ending leaves it: the hunt is on.
+    void writeHuntSave(Save save = {}) const;
+
+    // Launches from whatever is saved, and stays at the title.
+    void launch(const std::string& language = "en", uint32_t seed = 1);
+    // Launches from whatever is saved, and enters the room.
+    void resume(const std::string& language = "en", uint32_t seed = 1);
+    void start(const Save& save = {}, const std::string& language = "en", uint32_t seed = 1);
+    void startHunt(const Save& save = {}, const std::string& language = "en");
+
+    // Visible with all its ancestors, and neither it nor an ancestor that fades it is transparent.
+    bool isShown(std::string_view path) const;
+    // These two forget both the sounds and the host's calls so far.
+    std::vector<std::string> takeSounds() { return takeCalls().sounds; }
+    std::vector<std::string> takeHostMethods();
+};
