@@ -1,5 +1,25 @@
 #include "ObjectLayers/HomeLayer.h"
+#include "ObjectLayers/Left/BathTabView.h"
+#include "ObjectLayers/Left/FaucetView.h"
+#include "ObjectLayers/Left/LeftWall.h"
+#include "ObjectLayers/Left/RedDrawer.h"
+#include "ObjectLayers/Left/SweaterDoor.h"
 
-void HomeLayer::setupLeftObjects() {}
+void HomeLayer::setupLeftObjects() {
+    opens<FaucetView>(leftWall.widget(ObjectName::LEFT));
+    opens<RedDrawer>(leftWall.widget(ObjectName::OBJ));
+    opens<SweaterDoor>(leftWall.widget(ObjectName::DOOR));
+    opens<BathTabView>(leftWall.widget(ObjectName::RIGHT));
+}
 
-void HomeLayer::loadLeftObjects() {}
+void HomeLayer::loadLeftObjects() {
+    leftWall.showIf(ObjectName::WHALE, LeftWall::isWhaleOutside());
+    leftWall.showIf(ObjectName::BOARD, !isUse(ItemType::SPANNER));
+    for (int index = 0; index < FaucetView::SCREW_COUNT; ++index)
+        leftWall.showIf(numbered(index + 1), FaucetView::isScrewIn(index));
+
+    leftWall.showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE));
+
+    leftWall.showIf(ObjectName::SWEATER, !LeftWall::isBoatWound());
+    leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());
+}

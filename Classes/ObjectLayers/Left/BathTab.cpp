@@ -1,0 +1,29 @@
+#include "ObjectLayers/Left/BathTab.h"
+
+#include "ObjectLayers/Left/BathTabBoat.h"
+#include "ObjectLayers/Left/BathTabMaguro.h"
+#include "ObjectLayers/Left/LeftWall.h"
+
+namespace {
+
+constexpr auto TUNA = "1", SPLASH = "2";
+
+// It is back for the hunt.
+bool isTunaInBath() {
+    return isBonusStage() ? !isUse(ItemType::FISHING_ROD_2) : !isGet(ItemType::MAGURO);
+}
+
+} // namespace
+
+void BathTab::setupObjects() {
+    opens<BathTabMaguro>(ObjectName::MAGURO);
+    opens<BathTabBoat>(ObjectName::BOAT);
+    if (isTunaInBath())
+        animate(SPLASH, twinkling());
+}
+
+void BathTab::loadLayer() {
+    for (Name part : {ObjectName::MAGURO, TUNA, SPLASH})
+        showIf(part, isTunaInBath());
+    LeftWall::showBoat(*this);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ObjectLayers/Left/BathTab.h"
+#include "ObjectLayers/Left/BathTabIceBerg.h"
+#include "ObjectLayers/Left/LeftWall.h"
+#include "ObjectLayers/Meter.h"
+#include "ObjectLayers/RoomView.h"
+
+// The bathtub, its gauge, and the window that looks out on the iceberg.
+class BathTabView : public RoomView<BathTabView> {
+public:
+    static constexpr auto LAYER_NAME = "BathTabView.csb";
+
+void loadLayer() override { LeftWall::showBoat(*this); }
+
+private:
+void setupObjects() override {
+    opens<Meter>(ObjectName::OBJ, LeftWall::GAUGE_ANGLE);
+    opens<BathTabIceBerg>(ObjectName::WINDOW);
+    opens<BathTab>(ObjectName::WATER);
+    floatDecorations(front(), ObjectName::OBJ, 15, 50);
+}
+};

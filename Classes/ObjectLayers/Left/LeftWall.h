@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Layer/NamedNodes.h"
+#include "Manager/Shorthand.h"
+
+// What the left wall shows from more than one distance.
+namespace LeftWall {
+
+// Where the needle stands, beside the door and over the bath.
+inline constexpr float GAUGE_ANGLE = 305.5f;
+
+// The group of three notes over the music box and over the mammoth.
+inline const std::string NOTES = numbered(ObjectName::MUSIC, 1);
+
+// Once awake, the whale swims past the window over the sink until the hunt begins.
+inline bool isWhaleOutside() {
+    return isComplate(ConditionType::WHALE_AWAKE) && !isBonusStage();
+}
+
+// Each stage has a lever of its own for the music box.
+inline bool isLeverFitted() {
+    return isUse(isBonusStage() ? ItemType::LEVER_2 : ItemType::LEVER);
+}
+
+// The toy boat has been wound, and has reeled in the sweater.
+inline bool isBoatWound() {
+    return isUse(ItemType::SPRING);
+}
+
+// The boat is either tied by its "yarn" or has its "spring".
+inline void showBoat(const NamedNodes& view) {
+    view.showIf(ObjectName::YARN, !isBoatWound());
+    view.showIf(ObjectName::SPRING, isBoatWound());
+}
+
+} // namespace LeftWall

@@ -1,0 +1,54 @@
+#include "ObjectLayers/Left/RedDrawerTopInputView.h"
+
+#include "ObjectLayers/Left/RedDrawerTopInput.h"
+
+namespace {
+
+using Lock = RedDrawerTopInput;
+
+std::string middleStripe(int index) {
+    return numbered(index + 1);
+}
+
+// They are also the panel's hotspot.
+std::string outerStripes(int index) {
+    return numbered(ObjectName::TOUCH, index + 1);
+}
+
+} // namespace
+
+void RedDrawerTopInputView::setupObjects() {
+    for (int index = 0; index < Lock::PANEL_COUNT; ++index) {
+        onTap(outerStripes(index), [index] {
+            if (!isComplate(Lock::CONDITION))
+                showNextLayer(Lock::createWithIndex(index));
+        });
+    }
+    onTap(ObjectName::OPEN, [this] { isTransparent(ObjectName::OPEN) ? open() : close(); });
+    setItemEvent(ItemType::KEY_SUITCASE, widget(ObjectName::ITEM));
+    hide(ObjectName::ITEM);
+}
+
+void RedDrawerTopInputView::loadLayer() {
+    const bool solved = isComplate(Lock::CONDITION);
+    openOnce(solved, ConditionType::RED_DRAWER_TOP_OPEN, [this] { open(); });
+    showIf(ObjectName::OPEN, isComplate(ConditionType::RED_DRAWER_TOP_OPEN));
+
+    for (int index = 0; index < Lock::PANEL_COUNT; ++index) {
+        const auto [middle, outer] = solved ? Lock::CORRECT_COLOR_TYPES[index] : Lock::currentColorTypes[index];
+        node(middleStripe(index))->setColor(Lock::getColor(middle));
+        node(outerStripes(index))->setColor(Lock::getColor(outer));
+    }
+}
+
+void RedDrawerTopInputView::open() {
+    showIf(ObjectName::ITEM, !isGet(ItemType::KEY_SUITCASE));
+    opaqueIf(ObjectName::OPEN, true);
+    playSound(Sound::DOOR_OPEN_LIGHT);
+}
+
+void RedDrawerTopInputView::close() {
+    hide(ObjectName::ITEM);
+    opaqueIf(ObjectName::OPEN, false);
+    playSound(Sound::DOOR_CLOSE_LIGHT);
+}

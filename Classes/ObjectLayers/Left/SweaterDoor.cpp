@@ -1,0 +1,48 @@
+#include "ObjectLayers/Left/SweaterDoor.h"
+
+#include "ObjectLayers/Left/Hanger.h"
+#include "ObjectLayers/Left/LeftWall.h"
+#include "ObjectLayers/Left/Mammoth.h"
+#include "ObjectLayers/Left/SweaterDoorHole.h"
+#include "ObjectLayers/Meter.h"
+
+// "ice" is the hanger with its icicles, and "obj" the frozen mammoth seen through the doorway.
+
+void SweaterDoor::setupObjects() {
+    opens<Meter>(ObjectName::RIGHT, LeftWall::GAUGE_ANGLE);
+    opens<Hanger>(ObjectName::ICE);
+    onTap(ObjectName::OPEN, [this] {
+        if (LeftWall::isBoatWound() && !isUse(ItemType::KEY_DOOR))
+            showNextLayer(SweaterDoorHole::create());
+        else if (isTransparent(ObjectName::OPEN))
+            open();
+        else if (isOpaque(ObjectName::OPEN))
+            showNextLayer(Mammoth::create());
+    });
+}
+
+void SweaterDoor::loadLayer() {
+    const bool bare = LeftWall::isBoatWound();
+    showIf(ObjectName::SWEATER, !bare);
+    showIf(ObjectName::YARN, !bare);
+    showIf(ObjectName::ICE, bare && isTransparent(ObjectName::OPEN));
+    showIf(ObjectName::OPEN, bare);
+    opaqueIf(ObjectName::OBJ, Mammoth::isFrozen() && isOpaque(ObjectName::OPEN));
+
+    openOnce(isUse(ItemType::KEY_DOOR), ConditionType::SWEATER_DOOR_UNLOCKED, [this] {
+        playSound(Sound::DOOR_OPEN_OLD);
+        hide(ObjectName::ICE);
+        reveal(ObjectName::OPEN);
+        animate(ObjectName::OPEN, fadeIn(2));
+        animate(ObjectName::OBJ, fadeIn(2));
+    });
+}
+
+// On every later visit the door is found shut, and opens at a tap.
+void SweaterDoor::open() {
+    playSound(Sound::DOOR_OPEN);
+    opaqueIf(ObjectName::OBJ, Mammoth::isFrozen());
+    hide(ObjectName::ICE);
+    opaqueIf(ObjectName::OPEN, true);
+    reveal(ObjectName::OPEN);
+}
