@@ -1,22 +1,15 @@
 #pragma once
 
-#include "ObjectLayers/RoomView.h"
+#include "ObjectLayers/Keyhole.h"
 
 // The suitcase's keyhole, where its key goes in and turns.
-class SuitCaseHole : public RoomView<SuitCaseHole> {
+class SuitCaseHole : public RoomView<SuitCaseHole, Keyhole> {
 public:
     static constexpr auto LAYER_NAME = "SuitCaseHole.csb";
 
-    using ObjectLayer::close;
-
 private:
     void setupObjects() override {
-        onUse(front(), {ItemType::KEY_SUITCASE}, [this] {
-            useUp(ItemType::KEY_SUITCASE);
-            runActions(0.5f, false);
-            playSoundAfter(3, Sound::DOOR_OPEN_LIGHT);
-            after(4, [this] { close(); });
-        });
+        turnsWith(ItemType::KEY_SUITCASE, 4, [this] { close(); });
     }
 
     void close() {

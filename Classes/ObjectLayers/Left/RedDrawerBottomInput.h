@@ -6,26 +6,27 @@
 class RedDrawerBottomInput : public LockView<RedDrawerBottomInput> {
 public:
     static constexpr auto LAYER_NAME = "RedDrawerBottomInput.csb";
-static constexpr auto CONDITION = ConditionType::RED_DRAWER_BOTTOM_SOLVED;
+    static constexpr auto CONDITION = ConditionType::RED_DRAWER_BOTTOM_SOLVED;
 
-enum IconType { FISH, STAR, PAW, SNOWFLAKE };
-static constexpr std::array DEFAULT_FILENAMES{FISH, STAR, PAW, SNOWFLAKE};
-static constexpr std::array CORRECT_FILENAMES{STAR, PAW, FISH, SNOWFLAKE};
-static inline UntilNewGame currentFileNames{DEFAULT_FILENAMES};
+    enum IconType { FISH, STAR, PAW, SNOWFLAKE };
+    static constexpr std::array DEFAULT_FILENAMES{FISH, STAR, PAW, SNOWFLAKE};
+    static constexpr std::array CORRECT_FILENAMES{STAR, PAW, FISH, SNOWFLAKE};
+    static inline UntilNewGame currentFileNames{DEFAULT_FILENAMES};
 
-static const char* getFileName(int icon) {
-    constexpr std::array FILES{"Ketle_button1.png", "Ketle_button3.png", "Ketle_button2.png", "Ketle_button4.png"};
-    return FILES.at(icon);
-}
+    static const char* getFileName(int icon) {
+        constexpr std::array FILES{"Ketle_button1.png", "Ketle_button3.png", "Ketle_button2.png",
+                                   "Ketle_button4.png"};
+        return FILES.at(icon);
+    }
 
 private:
-void setupObjects() override { setupButtons(DEFAULT_FILENAMES.size()); }
-void press(int index) override { cycle(currentFileNames[index], FISH, SNOWFLAKE); }
-void drawButton(Widget* key, int index) override {
-    key->setTag(currentFileNames[index]);
-    key->child<Widget>(ObjectName::OBJ)->loadTexture(getFileName(currentFileNames[index]));
-}
-void setNextString(Widget* /*key*/, int /*index*/) {}
-bool isCorrect() const override { return currentFileNames == CORRECT_FILENAMES; }
-bool isArmed() const override { return isComplate(ConditionType::BREAD_TOASTED); }
+    void setupObjects() override { setupButtons(DEFAULT_FILENAMES.size()); }
+    void press(int index) override { cycle(currentFileNames[index], FISH, SNOWFLAKE); }
+    void drawButton(Widget* key, int index) override {
+        key->setTag(currentFileNames[index]);
+        key->child<Widget>(ObjectName::OBJ)->loadPicture(getFileName(currentFileNames[index]));
+    }
+    void setNextString(Widget* /*key*/, int /*index*/) {}
+    bool isCorrect() const override { return currentFileNames == CORRECT_FILENAMES; }
+    bool isArmed() const override { return isComplate(ConditionType::BREAD_TOASTED); }
 };
