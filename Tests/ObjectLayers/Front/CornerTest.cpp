@@ -1,0 +1,160 @@
+#include "Tests/Support/GameTest.h"
+
+using enum ConditionType;
+
+namespace {
+
+class CabinetTest : public GameTest {
+protected:
+    void enterCode() {
+        go(FRONT, {"left", "input"});
+        for (const auto band : {"1", "4", "5", "6"})
+            press(std::string("ExtinguisherInput/") + band);
+        wait(4);
+    }
+};
+
+TEST_F(CabinetTest, TheCodeWaitsForTheGolfShot) {
+    start();
+    enterCode();
+    EXPECT_FALSE(isComplate(CABINET_CODE_SOLVED));
+    back();
+    EXPECT_EQ(node("ExtinguisherView/1").getColor(), (Engine::Color{159, 9, 4}));
+    EXPECT_EQ(node("ExtinguisherView/2").getColor(), Engine::WHITE);
+    EXPECT_FALSE(canReach("ExtinguisherView/item"));
+}
+
+TEST_F(CabinetTest, OpensOnTheExtinguisherAndThenSwingsFreely) {
+    start({.used = {ItemType::GOLF_CLUB}});
+    enterCode();
+    EXPECT_TRUE(canReach("ExtinguisherView/item"));
+    tap("ExtinguisherView/open");
+    EXPECT_FALSE(canReach("ExtinguisherView/item"));
+    EXPECT_TRUE(isShown("ExtinguisherView/close"));
+
+    tap("ExtinguisherView/open");
+    take("ExtinguisherView/item");
+    EXPECT_TRUE(holds(ItemType::EXTINGUISHER));
+    tap("ExtinguisherView/open");
+    EXPECT_FALSE(isShown("ExtinguisherView/close"));
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/front/fire"));
+}
+
+class PenguinTest : public GameTest {
+protected:
+    void serve(ItemType tuna) {
+        go(FRONT, {"left", "fish", "fish"});
+        use(tuna, "IceDish/front");
+    }
+
+    // Backs out from the dish, and looks at it from all four distances.
+    void expectOnDish(bool whole, bool cut) {
+        for (const auto& [wholeTuna, wedges] : {std::pair{"IceDish/1", "IceDish/2"},
+                                                {"Chair/1", "Chair/2"},
+                                                {"ExtinguisherView/obj1", "ExtinguisherView/obj2"},
+                                                {"HomeLayer/front/maguro", "HomeLayer/front/cut"}}) {
+            EXPECT_EQ(isShown(wholeTuna), whole) << wholeTuna;
+            EXPECT_EQ(isShown(wedges), cut) << wedges;
+            if (topView() != "HomeLayer")
+                back();
+        }
+    }
+};
+
+TEST_F(PenguinTest, CutsTheTunaOnceThePlayerTurnsAway) {
+    start({.held = {ItemType::MAGURO, ItemType::BREAD}});
+    serve(ItemType::BREAD);
+    expectOnDish(false, false);
+    serve(ItemType::MAGURO);
+    EXPECT_TRUE(isUse(ItemType::MAGURO));
+    expectOnDish(true, false);
+    turnTo(RIGHT);
+    go(FRONT, {"left", "fish", "fish"});
+    expectOnDish(false, true);
+}
+
+TEST_F(PenguinTest, ComesForTheHuntsTunaAndIsCaught) {
+    startHunt({.held = {ItemType::MAGURO_2}});
+    serve(ItemType::MAGURO_2);
+    back();
+    EXPECT_FALSE(canReach("Chair/obj"));
+
+    turnTo(RIGHT);
+    go(FRONT, {"left", "fish"});
+    for (const bool raised : {true, false, true})
+        waitUntil([&] { return isShown("Chair/hand") == raised; }, 0.3);
+    take("Chair/obj");
+    EXPECT_TRUE(isGet(ItemType::BONUS_PENGUIN));
+
+    for (const auto& [penguin, flipper] : {std::pair{"Chair/obj", "Chair/hand"},
+                                           {"ExtinguisherView/obj", "ExtinguisherView/hand"},
+                                           {"HomeLayer/front/1", "HomeLayer/front/2"}}) {
+        for (int look = 0; look < 2; ++look, wait(0.2))
+            EXPECT_FALSE(isShown(penguin) || isShown(flipper)) << penguin;
+        if (topView() != "HomeLayer")
+            back();
+    }
+}
+
+using ToasterTest = GameTest;
+
+TEST_F(ToasterTest, BurnsTheClueIntoTheBread) {
+    start({.held = {ItemType::BREAD}});
+    go(FRONT, {"left", "image", "touch"});
+    EXPECT_FALSE(isComplate(BREAD_TOASTED));
+    use(ItemType::BREAD, "Toaster/touch");
+
+    // The bread waits in the slots.
+    go(FRONT, {"left", "image", "touch"});
+    EXPECT_TRUE(isComplate(BREAD_TOASTED));
+    EXPECT_FALSE(isShown("Toaster/toast"));
+    EXPECT_FALSE(canReach("Toaster/bread"));
+    tap("Toaster/obj");
+    EXPECT_EQ(topView(), "ToasterBread");
+}
+
+TEST_F(ToasterTest, GivesOneToastInTheHunt) {
+    startHunt({.held = {ItemType::BREAD_2}});
+    go(FRONT, {"left", "image"});
+    use(ItemType::BREAD_2, "Toaster/touch");
+    tap("Toaster/touch");
+    EXPECT_FALSE(canReach("Toaster/obj"));
+    back();
+    EXPECT_TRUE(isShown("ExtinguisherView/bread"));
+
+    tap("ExtinguisherView/image");
+    take("Toaster/bread");
+    EXPECT_TRUE(holds(ItemType::BREAD_3));
+    go(FRONT, {"left", "image", "touch"});
+    EXPECT_FALSE(isShown("Toaster/bread"));
+}
+
+TEST_F(ToasterTest, DoesNotHoldTheBreadThatTheBearAte) {
+    startHunt({.used = {ItemType::BREAD_2, ItemType::BONUS_BEER_FISHING}});
+    go(FRONT, {"left", "image"});
+    EXPECT_FALSE(isShown("Toaster/toast"));
+    tap("Toaster/touch");
+    EXPECT_FALSE(isComplate(BONUS_BREAD_TOASTED));
+}
+
+using CornerTest = GameTest;
+
+TEST_F(CornerTest, LeadsToTheIceAndTheRedBalloons) {
+    start();
+    go(FRONT, {"left", "fish", "ice"});
+    EXPECT_EQ(topView(), "Ice");
+
+    go(FRONT, {"left"});
+    wait(29);
+    const Engine::Rect window = node("ExtinguisherView/window").getWorldBox();
+    for (int tag = 1; tag <= 5; ++tag) {
+        const Engine::Rect balloon = node("ExtinguisherView/#" + std::to_string(tag)).getWorldBox();
+        EXPECT_GT(balloon.y, window.centre().y) << tag;
+        EXPECT_LT(balloon.top(), window.top()) << tag;
+    }
+    tap("ExtinguisherView/window");
+    EXPECT_EQ(topView(), "Balloon1Red");
+}
+
+} // namespace
