@@ -1,0 +1,88 @@
+#include "Tests/Support/GameTest.h"
+
+#include "Manager/GameManager.h"
+
+using enum ItemType;
+
+namespace {
+
+using SnowHut = GameTest;
+
+TEST_F(SnowHut, LeadsToItsGaugeAndToFourBlueBalloons) {
+    start();
+    go(RIGHT, {"right", "obj"});
+    EXPECT_EQ(node("Meter/obj").getRotation(), 16.5f);
+
+    go(RIGHT, {"right", "window"});
+    wait(14);
+    tap("KamakuraFlag/window");
+    EXPECT_EQ(topView(), "Balloon2");
+    for (const std::string view : {"HomeLayer/right", "KamakuraView", "KamakuraFlag"}) {
+        EXPECT_TRUE(findNode(view + "/obj4")) << view;
+        EXPECT_FALSE(findNode(view + "/obj5")) << view;
+    }
+}
+
+TEST_F(SnowHut, OnlyTheMagnetDrawsTheLeverOut) {
+    start({.held = {SPANNER, MAGNET}});
+    go(RIGHT, {"right", "open"});
+    use(SPANNER, "Kamakura/front");
+    EXPECT_TRUE(isShown("Kamakura/obj"));
+
+    select(MAGNET);
+    take("Kamakura/front");
+    EXPECT_TRUE(holds(LEVER));
+    EXPECT_TRUE(isUse(MAGNET));
+    EXPECT_FALSE(isShown("Kamakura/obj"));
+    back();
+    EXPECT_FALSE(isShown("KamakuraView/item"));
+}
+
+TEST_F(SnowHut, UsesUpTheMagnetEvenIfAnotherItemIsSelectedDuringThePull) {
+    start({.held = {SPANNER, MAGNET}});
+    go(RIGHT, {"right", "open"});
+    select(MAGNET);
+    press("Kamakura/front");
+    GameManager::getInstance().endIgnoringInteractionEvents(); // as an older timer would
+    select(SPANNER);
+    ASSERT_FALSE(isGet(LEVER));
+
+    waitUntil([&] { return holds(LEVER); }, 3);
+    EXPECT_TRUE(holds(SPANNER));
+    EXPECT_TRUE(isUse(MAGNET));
+}
+
+TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {
+    startHunt();
+    turnTo(RIGHT);
+    EXPECT_TRUE(isShown("HomeLayer/right/close"));
+    go(RIGHT, {"right", "open"});
+    EXPECT_TRUE(isShown("Kamakura/close"));
+    EXPECT_FALSE(canReach("Kamakura/bonus"));
+
+    use(KEY_DOOR_2, "Kamakura/front");
+    EXPECT_TRUE(isUse(KEY_DOOR_2));
+    EXPECT_FALSE(isShown("Kamakura/close"));
+    use(MAGNET_2, "Kamakura/front");
+    EXPECT_FALSE(isGet(LEVER_2));
+
+    back();
+    EXPECT_TRUE(isShown("KamakuraView/bonus"));
+    EXPECT_TRUE(isShown("KamakuraView/key"));
+    back();
+    EXPECT_TRUE(isShown("HomeLayer/right/open"));
+    EXPECT_FALSE(isShown("HomeLayer/right/close"));
+
+    go(RIGHT, {"right", "open"});
+    take("Kamakura/bonus");
+    EXPECT_TRUE(isGet(BONUS_GULL));
+    select(MAGNET_2);
+    take("Kamakura/front");
+    EXPECT_TRUE(holds(LEVER_2));
+    EXPECT_TRUE(isUse(MAGNET_2));
+    back();
+    EXPECT_FALSE(isShown("KamakuraView/bonus"));
+    EXPECT_FALSE(isShown("KamakuraView/item"));
+}
+
+} // namespace

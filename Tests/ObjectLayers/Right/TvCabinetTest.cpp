@@ -1,0 +1,221 @@
+#include "Tests/Support/GameTest.h"
+
+#include "Engine/UI/Text.h"
+
+using enum ConditionType;
+using enum ItemType;
+
+namespace {
+
+using Sounds = std::vector<std::string>;
+using Presses = std::vector<int>; // key numbers
+
+const Presses EGG_PRESSES{1, 4, 6, 7, 9}, BALLOON_PRESSES{1, 1, 1, 1, 2, 3, 3, 3}, BUBBLE_PRESSES{1, 1, 3};
+
+class TvCabinet : public GameTest {
+protected:
+    void enter(const Presses& presses) {
+        for (const int key : presses)
+            press(topView() + "/front/" + std::to_string(key));
+        wait(0.6);
+        settle();
+    }
+
+    std::string dial(int number) const {
+        return node<Engine::Text>(topView() + "/front/" + std::to_string(number) + "/title").getText();
+    }
+    std::string dials() const { return dial(1) + dial(2) + dial(3) + dial(4); }
+    // What a dial shows after each of so many presses.
+    std::string turn(int number, int times) {
+        std::string seen;
+        while (times-- > 0) {
+            press(topView() + "/front/" + std::to_string(number));
+            seen += dial(number);
+        }
+        return seen;
+    }
+};
+
+TEST_F(TvCabinet, EachLockOpensItsDoorOnItsItem) {
+    start({.complete = {REFRIGERATOR_BOTTOM_OPEN}, .held = {GOGGLES}});
+    struct Door {
+        std::string number, lock, pickUp;
+        Presses presses;
+        ItemType item;
+    };
+    for (const Door& door : {Door{"1", "TvLeftTopInput", "phone", EGG_PRESSES, PHONE},
+                             Door{"2", "TvLeftBottomInput", "key", BALLOON_PRESSES, KEY_DOOR},
+                             Door{"3", "TvBottomInput", "item", BUBBLE_PRESSES, FISHING_ROD}}) {
+        SCOPED_TRACE(door.lock);
+        const std::string pickUp = "InputView/front/" + door.pickUp, hotspot = "InputView/#" + door.number;
+        go(RIGHT, {"left"});
+        EXPECT_FALSE(canReach(pickUp));
+        tap(hotspot);
+        ASSERT_EQ(topView(), door.lock);
+        enter(door.presses);
+        ASSERT_EQ(topView(), "InputView");
+        EXPECT_TRUE(isShown("InputView/front/" + door.number));
+        take(pickUp);
+        EXPECT_TRUE(holds(door.item));
+
+        go(RIGHT, {"left"});
+        tap(hotspot);
+        EXPECT_TRUE(isShown("InputView/front/" + door.number));
+        EXPECT_FALSE(canReach(pickUp));
+    }
+    EXPECT_TRUE(isUse(GOGGLES));
+    tap("InputView/#3");
+    EXPECT_FALSE(isShown("InputView/front/close")) << "the line hangs out though the rod is gone";
+}
+
+TEST_F(TvCabinet, TheEggsAreRefusedUntilTheRefrigeratorHasShownThem) {
+    start();
+    go(RIGHT, {"left", "#1"});
+    enter(EGG_PRESSES);
+    EXPECT_FALSE(isComplate(TV_LEFT_TOP_SOLVED));
+    back();
+
+    complate(REFRIGERATOR_BOTTOM_OPEN);
+    tap("InputView/#1");
+    enter({});
+    EXPECT_TRUE(isComplate(TV_LEFT_TOP_OPEN)) << "the entry was forgotten";
+}
+
+TEST_F(TvCabinet, TheBubblesAreRefusedUntilTheGogglesAreTaken) {
+    start({.complete = {MINI_GAME_2_CLEARED}});
+    go(RIGHT, {"left", "#3"});
+    enter(BUBBLE_PRESSES);
+    EXPECT_FALSE(isComplate(TV_BOTTOM_SOLVED));
+
+    go(RIGHT, {"left", "black", "#2"});
+    take("TvTopBlack/item2");
+    go(RIGHT, {"left", "#3"});
+    enter({});
+    EXPECT_TRUE(isComplate(TV_BOTTOM_OPEN));
+    EXPECT_FALSE(holds(GOGGLES));
+}
+
+TEST_F(TvCabinet, OnlyOneDoorIsOpenAtATime) {
+    start({.complete = {TV_LEFT_TOP_SOLVED, TV_LEFT_TOP_OPEN, TV_BOTTOM_SOLVED, TV_BOTTOM_OPEN}});
+    go(RIGHT, {"left", "#1"});
+    takeSounds();
+    tap("InputView/#3");
+    EXPECT_FALSE(canReach("InputView/phone"));
+    EXPECT_FALSE(canReach("InputView/item"));
+    EXPECT_TRUE(isShown("InputView/close"));
+
+    tap("InputView/#3");
+    EXPECT_TRUE(canReach("InputView/item"));
+    EXPECT_FALSE(isShown("InputView/close"));
+
+    tap("InputView/front");
+    tap("InputView/front");
+    EXPECT_FALSE(canReach("InputView/item"));
+    EXPECT_EQ(takeSounds(),
+              (Sounds{Sound::DOOR_CLOSE_LIGHT, Sound::DOOR_OPEN_LIGHT, Sound::DOOR_CLOSE_LIGHT}));
+}
+
+TEST_F(TvCabinet, EachUpperDoorWaitsForItsOwnGame) {
+    start({.complete = {MINI_GAME_1_CLEARED}});
+    go(RIGHT, {"left", "black"});
+    const auto lockedDoor = find("TvTopBlack/#2");
+    down(lockedDoor);
+    EXPECT_TRUE(isShown("TvTopBlack/open2"));
+    move({lockedDoor.x, lockedDoor.y - 200});
+    up({lockedDoor.x, lockedDoor.y - 200});
+    EXPECT_FALSE(isShown("TvTopBlack/open2"));
+    EXPECT_FALSE(canReach("TvTopBlack/item2"));
+
+    tap("TvTopBlack/#1");
+    take("TvTopBlack/item1");
+    EXPECT_TRUE(holds(BOND));
+    tap("TvTopBlack/#1");
+    EXPECT_FALSE(isShown("TvTopBlack/front/1"));
+    tap("TvTopBlack/#1");
+    EXPECT_FALSE(canReach("TvTopBlack/item1"));
+
+    complate(MINI_GAME_2_CLEARED);
+    tap("TvTopBlack/#2");
+    EXPECT_TRUE(isShown("TvTopBlack/front/1"));
+    EXPECT_TRUE(canReach("TvTopBlack/item2"));
+    tap("TvTopBlack/front");
+    EXPECT_FALSE(isShown("TvTopBlack/front/1"));
+    EXPECT_FALSE(canReach("TvTopBlack/item2"));
+}
+
+TEST_F(TvCabinet, TheBlueBoxHasNoFifthLettersUntilItsClueCanBeSeen) {
+    start({.complete = {BINOCULARS_SOLVED}});
+    go(RIGHT, {"left", "open", "input"});
+    EXPECT_EQ(dials(), "BEAR");
+    EXPECT_EQ(turn(1, 5), "SIDBS");
+    EXPECT_EQ(turn(3, 5), "LAOAL");
+    back();
+    EXPECT_EQ(dials(), "SELR");
+
+    complate(WINDOW_SOLVED);
+    tap("BlueBox/input");
+    EXPECT_EQ(turn(1, 4), "IDHB");
+    EXPECT_EQ(turn(3, 2), "WA");
+}
+
+TEST_F(TvCabinet, TheBlueBoxOpensOnTheMatchesAndStaysOpenFromAfar) {
+    start({.complete = {BINOCULARS_SOLVED, WINDOW_SOLVED}});
+    go(RIGHT, {"left", "open", "input"});
+    enter({1, 1, 1, 1, 3, 4, 4});
+    waitUntil([&] { return canReach("BlueBox/item"); }, 1);
+    EXPECT_EQ(dials(), "HELP");
+    EXPECT_FALSE(canReach("BlueBox/input"));
+    take("BlueBox/item");
+    EXPECT_TRUE(holds(MATCH));
+
+    back();
+    EXPECT_TRUE(isShown("InputView/open"));
+    tap("InputView/black");
+    EXPECT_TRUE(isShown("TvTopBlack/open"));
+    turnTo(RIGHT);
+    EXPECT_TRUE(isShown("HomeLayer/right/box"));
+}
+
+TEST_F(TvCabinet, OnlyTheKnifeCutsTheLoaf) {
+    start({.held = {SPANNER, KNIFE}});
+    go(RIGHT, {"left", "obj"});
+    use(SPANNER, "Bread/front");
+    EXPECT_FALSE(isComplate(BREAD_CUT));
+
+    select(KNIFE);
+    take("Bread/front");
+    EXPECT_TRUE(holds(BREAD));
+    EXPECT_TRUE(isUse(KNIFE));
+    back();
+    EXPECT_FALSE(isShown("InputView/obj"));
+    tap("InputView/obj");
+    EXPECT_TRUE(isShown("Bread/front/1"));
+}
+
+TEST_F(TvCabinet, TheHuntsKnifeCutsOneSliceAndIsKeptForTheDolphin) {
+    startHunt();
+    go(RIGHT, {"left"});
+    EXPECT_TRUE(isShown("InputView/obj"));
+    tap("InputView/obj");
+    select(KNIFE_2);
+    take("Bread/front");
+    EXPECT_TRUE(holds(BREAD_2));
+    ASSERT_TRUE(holds(KNIFE_2));
+
+    select(KNIFE_2);
+    takeSounds();
+    tap("Bread/front");
+    EXPECT_EQ(takeSounds(), Sounds{});
+    back();
+    EXPECT_FALSE(isShown("InputView/obj"));
+}
+
+TEST_F(TvCabinet, TheHuntsKnifeIsUsedUpIfTheDolphinIsAlreadyFree) {
+    startHunt({.complete = {DOLPHIN_KNIFE_USED}});
+    go(RIGHT, {"left", "obj"});
+    use(KNIFE_2, "Bread/front");
+    EXPECT_TRUE(holds(BREAD_2));
+    EXPECT_TRUE(isUse(KNIFE_2));
+}
+
+} // namespace
