@@ -1,0 +1,89 @@
+#include "Manager/GameManager.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using enum ItemType;
+
+class Bathtub : public GameTest {
+protected:
+    void admireCatch() {
+        waitUntil([&] { return canReach("ItemViewLayer/close"); }, 3);
+        closeItemView();
+        EXPECT_EQ(topView(), "BathTab");
+        EXPECT_FALSE(canReach("BathTab/maguro"));
+    }
+};
+
+TEST_F(Bathtub, LeadsToTheGaugeAndTheGreenBalloon) {
+    start();
+    go(LEFT, {"right", "obj"});
+    EXPECT_FLOAT_EQ(node("Meter/obj").getRotation(), 305.5f);
+    go(LEFT, {"right", "window", "obj"});
+    EXPECT_EQ(topView(), "Balloon3");
+}
+
+TEST_F(Bathtub, TheSpringWindsTheBoatWhichReelsInTheSweater) {
+    start({.held = {SPRING}});
+    go(LEFT, {"right", "water", "boat"});
+    tap("BathTabBoat/front");
+    EXPECT_FALSE(isUse(SPRING));
+
+    select(SPRING);
+    press("BathTabBoat/front");
+    wait(5.3);
+    EXPECT_TRUE(state().blocked);
+    settle();
+    EXPECT_TRUE(isUse(SPRING));
+    EXPECT_FALSE(isShown("BathTabBoat/yarn"));
+    EXPECT_TRUE(isShown("BathTabBoat/image"));
+
+    for (const std::string view : {"BathTab", "BathTabView"}) {
+        back();
+        EXPECT_FALSE(isShown(view + "/yarn"));
+        EXPECT_TRUE(isShown(view + "/spring"));
+    }
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/left/sweater"));
+    EXPECT_TRUE(isShown("HomeLayer/left/spring"));
+}
+
+TEST_F(Bathtub, TheRodCatchesTheTuna) {
+    start({.held = {FISHING_ROD, BANANA}});
+    go(LEFT, {"right", "water", "maguro"});
+    use(BANANA, "BathTabMaguro/front");
+    EXPECT_FALSE(isShown("BathTabMaguro/action_"));
+
+    use(FISHING_ROD, "BathTabMaguro/front");
+    admireCatch();
+    EXPECT_TRUE(holds(MAGURO));
+    EXPECT_TRUE(isUse(FISHING_ROD));
+    EXPECT_FALSE(isGet(BONUS_MAGURO));
+}
+
+TEST_F(Bathtub, TheRodThatCountsIsTheOneSelectedAtTheTap) {
+    start({.held = {FISHING_ROD, BANANA}});
+    go(LEFT, {"right", "water", "maguro"});
+    select(FISHING_ROD);
+    press("BathTabMaguro/front");
+    GameManager::getInstance().endIgnoringInteractionEvents(); // as an older timer would
+    select(BANANA);
+    ASSERT_EQ(state().selected, BANANA);
+
+    admireCatch();
+    EXPECT_TRUE(holds(BANANA));
+    EXPECT_TRUE(holds(MAGURO));
+    EXPECT_TRUE(isUse(FISHING_ROD));
+}
+
+TEST_F(Bathtub, InTheHuntTheTunaIsBackAndCountsAsAnAnimal) {
+    startHunt({.held = {FISHING_ROD_2}});
+    go(LEFT, {"right", "water", "maguro"});
+    use(FISHING_ROD_2, "BathTabMaguro/front");
+    admireCatch();
+    EXPECT_TRUE(holds(MAGURO_2));
+    EXPECT_TRUE(isGet(BONUS_MAGURO));
+    EXPECT_TRUE(isUse(FISHING_ROD_2));
+}
+
+} // namespace

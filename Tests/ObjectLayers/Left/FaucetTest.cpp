@@ -1,0 +1,165 @@
+#include "Manager/ProgressManager.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using enum ConditionType;
+using enum ItemType;
+
+class SinkCorner : public GameTest {
+protected:
+    void turn(std::string_view handles) {
+        for (const char handle : handles) {
+            press(std::string("FaucetInput/") + handle);
+            wait(0.25);
+        }
+    }
+
+    // The numbers of the screws that show under this path.
+    std::string screws(const std::string& parent) const {
+        std::string shown;
+        for (const char screw : {'1', '2', '3', '4'})
+            if (isShown(parent + screw))
+                shown += screw;
+        return shown;
+    }
+};
+
+TEST_F(SinkCorner, TheSpannerTakesOutEachScrewAndThenTheBoard) {
+    start({.held = {SPANNER, BANANA}});
+    go(LEFT, {"left"});
+    use(BANANA, "FaucetView/1");
+    EXPECT_EQ(screws("FaucetView/"), "1234");
+
+    use(SPANNER, "FaucetView/2");
+    tap("FaucetView/3");
+    back();
+    EXPECT_EQ(screws("HomeLayer/left/"), "14");
+
+    go(LEFT, {"left", "1"});
+    EXPECT_EQ(screws("FaucetView/"), "4");
+    EXPECT_FALSE(canReach("FaucetView/input"));
+    tap("FaucetView/4");
+    EXPECT_TRUE(isUse(SPANNER));
+    EXPECT_FALSE(isShown("FaucetView/board"));
+    tap("FaucetView/input");
+    EXPECT_EQ(topView(), "FaucetInput");
+
+    turnTo(LEFT);
+    EXPECT_FALSE(isShown("HomeLayer/left/board"));
+}
+
+TEST_F(SinkCorner, ANewGamePutsTheScrewsBack) {
+    start({.held = {SPANNER}});
+    select(SPANNER);
+    go(LEFT, {"left", "1"});
+    ProgressManager::getInstance().resetAllData();
+    back();
+    EXPECT_EQ(screws("HomeLayer/left/"), "1234");
+}
+
+TEST_F(SinkCorner, AfterARestartNoUnseenScrewCoversTheHandles) {
+    start({.used = {SPANNER}});
+    go(LEFT, {"left"});
+    EXPECT_EQ(screws("FaucetView/"), "");
+
+    const Engine::Vec2 middle = find("FaucetView/input");
+    for (const Engine::Vec2 corner : {Engine::Vec2{-115, -60}, {115, -60}, {-115, 60}, {115, 60}}) {
+        tapAt(middle + corner);
+        settle();
+        ASSERT_EQ(topView(), "FaucetInput");
+        back();
+    }
+}
+
+class FaucetHandles : public SinkCorner, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FaucetHandles, TurnTheWaterOn) {
+    start({.used = {SPANNER}});
+    go(LEFT, {"left", "input"});
+    turn(GetParam());
+    waitUntil([&] { return topView() == "FaucetView"; }, 2);
+    EXPECT_TRUE(isComplate(FAUCET_WATER_ON));
+    EXPECT_FALSE(isShown("FaucetView/water"));
+
+    settle();
+    EXPECT_EQ(node("FaucetView/water").getOpacity(), 255);
+    EXPECT_TRUE(isShown("FaucetView/lever"));
+    EXPECT_FALSE(canReach("FaucetView/input"));
+}
+
+// Forwards, backwards, and after a false start.
+INSTANTIATE_TEST_SUITE_P(, FaucetHandles, testing::Values("1221222", "2221221", "1111221222"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(SinkCorner, TheHandlesForgetTheirTurnsAndIgnoreTapsWhileTurning) {
+    start({.used = {SPANNER}});
+    go(LEFT, {"left", "input"});
+    turn("122122");
+    back();
+    tap("FaucetView/input");
+    press("FaucetInput/2");
+    EXPECT_FALSE(canReach("FaucetInput/2"));
+    EXPECT_TRUE(canReach("FaucetInput/1"));
+    wait(2);
+    EXPECT_FLOAT_EQ(node("FaucetInput/2").getRotation(), 120);
+    EXPECT_FALSE(isComplate(FAUCET_SOLVED));
+}
+
+TEST_F(SinkCorner, ADryTapFillsNothing) {
+    start({.held = {KETTLE}});
+    go(LEFT, {"left", "obj"});
+    use(KETTLE, "Faucet/front");
+    EXPECT_FALSE(isComplate(KETTLE_FILLED));
+}
+
+TEST_F(SinkCorner, RunningWaterFillsEachVesselOnce) {
+    start({.complete = {FAUCET_SOLVED, FAUCET_WATER_ON}, .held = {KETTLE, ICE_DISH}, .used = {SPANNER}});
+    go(LEFT, {"left", "obj"});
+    for (const auto& [vessel, filled, picture] : {std::tuple{KETTLE, KETTLE_FILLED, "Faucet/kettle"},
+                                                  std::tuple{ICE_DISH, ICE_DISH_FILLED, "Faucet/spring"}}) {
+        select(vessel);
+        EXPECT_FALSE(isComplate(filled));
+        press("Faucet/front");
+        wait(1.5);
+        EXPECT_TRUE(isComplate(filled));
+        EXPECT_TRUE(isShown(picture));
+        waitUntil([&] { return canReach("ItemViewLayer/close"); }, 2);
+        closeItemView();
+        EXPECT_TRUE(holds(vessel));
+
+        press("Faucet/front");
+        wait(1);
+        EXPECT_FALSE(isShown(picture));
+    }
+}
+
+TEST_F(SinkCorner, TheFloatsGoUnderInTheOrderOfTheirLockAgainAndAgain) {
+    start({.complete = {WHALE_AWAKE}});
+    turnTo(LEFT);
+    EXPECT_TRUE(isShown("HomeLayer/left/whale"));
+    go(LEFT, {"left", "window", "obj"});
+
+    std::string seen;
+    wait(0.85);
+    for (int round = 0; round < 2; ++round) {
+        for (int bite = 0; bite < 6; ++bite) {
+            for (const char number : {'1', '2', '3'})
+                if (isShown(std::string("FishingRod/") + number))
+                    seen += number;
+            wait(1);
+        }
+        wait(1.5);
+    }
+    EXPECT_EQ(seen, "311223311223");
+}
+
+TEST_F(SinkCorner, TheWhaleHasLeftTheWindowInTheHunt) {
+    startHunt();
+    turnTo(LEFT);
+    EXPECT_FALSE(isShown("HomeLayer/left/whale"));
+    go(LEFT, {"left"});
+    EXPECT_FALSE(canReach("FaucetView/window"));
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using enum ConditionType;
+using enum ItemType;
+
+class IceCave : public GameTest {
+protected:
+    // The door is found shut: one tap opens it and the next goes in.
+    void enter() { go(LEFT, {"door", "open", "open"}); }
+
+    void startInside(Save save) {
+        save.complete.push_back(SWEATER_DOOR_UNLOCKED);
+        save.used.insert(save.used.end(), {SPRING, KEY_DOOR});
+        start(save);
+        enter();
+    }
+
+    void waitForCave() {
+        waitUntil([&] { return topView() == "Mammoth"; }, 3);
+        settle();
+    }
+};
+
+TEST_F(IceCave, TheSweaterKeepsTheDoorAndHangerOutOfReach) {
+    start({.held = {KEY_DOOR}});
+    go(LEFT, {"door"});
+    EXPECT_FALSE(canReach("SweaterDoor/open"));
+    EXPECT_FALSE(canReach("SweaterDoor/ice"));
+    tap("SweaterDoor/right");
+    EXPECT_FLOAT_EQ(node("Meter/obj").getRotation(), 305.5f);
+}
+
+TEST_F(IceCave, TheKeyOpensTheDoorAndTheHangerGoesWithIt) {
+    start({.held = {KEY_DOOR, BANANA}, .used = {SPRING}});
+    go(LEFT, {"door", "ice"});
+    EXPECT_EQ(topView(), "Hanger");
+    go(LEFT, {"door", "open"});
+    use(BANANA, "SweaterDoorHole/front");
+    EXPECT_EQ(topView(), "SweaterDoorHole");
+
+    use(KEY_DOOR, "SweaterDoorHole/front");
+    EXPECT_TRUE(isUse(KEY_DOOR));
+    EXPECT_TRUE(isComplate(SWEATER_DOOR_UNLOCKED));
+    tap("SweaterDoor/open"); // still swinging
+    EXPECT_EQ(topView(), "SweaterDoor");
+    wait(2);
+    EXPECT_FALSE(isShown("SweaterDoor/ice"));
+    EXPECT_TRUE(isShown("SweaterDoor/obj"));
+    tap("SweaterDoor/open");
+    EXPECT_EQ(topView(), "Mammoth");
+}
+
+TEST_F(IceCave, TheBananaSetsTheBulldozerClearingTheFloor) {
+    startInside({.held = {BANANA}});
+    tap("Mammoth/obj");
+    EXPECT_EQ(topView(), "ThermometerBlue");
+    back();
+    EXPECT_EQ(node("Mammoth/car").runningActionCount(), 1);
+
+    tap("Mammoth/password");
+    tap("Bulldozer/front");
+    EXPECT_FALSE(isUse(BANANA));
+    use(BANANA, "Bulldozer/front");
+    waitForCave();
+    EXPECT_TRUE(isUse(BANANA));
+    EXPECT_FALSE(isShown("Mammoth/car"));
+    tap("Mammoth/password");
+    EXPECT_EQ(topView(), "MammothFloor");
+}
+
+TEST_F(IceCave, ThePickFreesTheMammothOnceAndItGivesUpTheMedicine) {
+    startInside({.held = {PICKEL}});
+    EXPECT_FALSE(canReach("Mammoth/top"));
+    tap("Mammoth/touch");
+    select(PICKEL);
+    const Engine::Vec2 ice = find("MammothIce/front");
+    tapAt(ice);
+    wait(0.05);
+    tapAt(ice);
+    wait(4);
+    EXPECT_EQ(topView(), "Mammoth");
+    EXPECT_THAT(takeSounds(), testing::Contains(Sound::BREAK_GLASS).Times(1));
+    EXPECT_TRUE(holds(PICKEL)); // for the exit door
+    EXPECT_FALSE(canReach("Mammoth/obj"));
+
+    tap("Mammoth/top");
+    take("MammothHead/item");
+    EXPECT_TRUE(holds(DRUG));
+    back();
+    EXPECT_FALSE(isShown("Mammoth/top"));
+    back();
+    EXPECT_FALSE(isShown("SweaterDoor/obj"));
+}
+
+TEST_F(IceCave, ThePickIsUsedUpIfTheExitsIceIsBrokenAlready) {
+    startInside({.complete = {DOOR_ICE_BROKEN}, .held = {PICKEL}});
+    tap("Mammoth/touch");
+    use(PICKEL, "MammothIce/front");
+    waitForCave();
+    EXPECT_TRUE(isUse(PICKEL));
+}
+
+TEST_F(IceCave, InTheHuntItIsEmptyUntilTheTunePlays) {
+    startHunt();
+    enter();
+    for (const auto part : {"Mammoth/1", "Mammoth/2", "Mammoth/image", "Mammoth/music1"})
+        EXPECT_FALSE(node(part).isVisible()) << part;
+}
+
+TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
+    startHunt({.complete = {RECORDER_PLAYED}});
+    enter();
+    tap("Mammoth/password");
+    back();
+    for (const auto dancer : {"Mammoth/1", "Mammoth/2", "Mammoth/Sprite_1"})
+        EXPECT_EQ(node(dancer).runningActionCount(), 1) << dancer;
+
+    take("Mammoth/2");
+    EXPECT_TRUE(isGet(BONUS_MAMMOTH));
+    for (const auto part : {"Mammoth/1", "Mammoth/2", "Mammoth/music1"})
+        EXPECT_FALSE(node(part).isVisible()) << part;
+    enter();
+    EXPECT_FALSE(canReach("Mammoth/2"));
+}
+
+} // namespace
