@@ -1,0 +1,204 @@
+#include "Engine/Core/Random.h"
+#include "Engine/Physics/Physics.h"
+#include "Manager/GameManager.h"
+#include "ObjectLayers/ObjectLayer.h"
+#include "Tests/MiniGames/PhoneTest.h"
+
+#include <algorithm>
+
+using Engine::Vec2;
+using testing::Contains;
+
+namespace {
+
+constexpr Vec2 MID_ROOM{320, 560}, TEE{320, 150};
+
+class PhoneGame : public PhoneTest {
+protected:
+    // Plays the game behind an icon with twenty seeds. Each must win, and half of them within two minutes.
+    void expectPleasantTimes(const char* icon, const std::function<double(uint32_t seed)>& win) {
+        openPhone({.complete = {MINI_GAME_2_INSTALLED}});
+        std::vector<double> times;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            tap(icon);
+            Phone::startGame(*this);
+            Engine::Random::seed(seed);
+            times.push_back(win(seed));
+            // The ending would shut the game for good; other tests see it through.
+            ObjectLayer::leave();
+            GameManager::getInstance().endIgnoringInteractionEvents();
+            settle();
+        }
+        std::ranges::sort(times);
+        RecordProperty("seconds", testing::PrintToString(times));
+        EXPECT_LT(times[times.size() / 2], 120);
+    }
+
+    void expectEndingAndReveal(ConditionType cleared, const char* reveal) {
+        waitUntil([&] { return node("GameLayer/clear").getOpacity() == 255; });
+        EXPECT_FALSE(canReach("GameScene/footer/back"));
+        EXPECT_FALSE(isComplate(cleared));
+        waitUntil([&] { return topView() == "SmartPhoneLayer"; });
+        EXPECT_TRUE(isComplate(cleared));
+        wait(3);
+        EXPECT_TRUE(isShown(reveal));
+        EXPECT_THAT(takeSounds(), Contains(Sound::CLAP));
+        back();
+        EXPECT_EQ(topView(), "BedSheets");
+    }
+};
+
+class Curling : public PhoneGame {
+protected:
+    void startCurling() {
+        openPhone();
+        tap("SmartPhoneLayer/icon2");
+        Phone::startGame(*this);
+    }
+
+    void shoot() {
+        tapAt(MID_ROOM);
+        waitUntil([&] { return stone().getPosition() != TEE; }, 1);
+    }
+
+    Engine::Node& stone() const { return node("FirstGameLayer/ball"); }
+    Vec2& velocity() const { return stone().getPhysicsBody()->velocity; }
+
+    void place(Vec2 position, Vec2 speed) const {
+        stone().setPosition(position);
+        velocity() = speed;
+    }
+};
+
+class Snowman : public PhoneGame {
+protected:
+    void startSnowman() {
+        openPhone({.complete = {MINI_GAME_2_INSTALLED}});
+        tap("SmartPhoneLayer/icon3");
+        Phone::startGame(*this);
+    }
+
+    int wornCount() const {
+        return std::ranges::count(node("SecondGameLayer/me").getChildren(), 255, &Engine::Node::getOpacity);
+    }
+};
+
+TEST_F(PhoneGame, TurnsOneTutorialPageForEachTapOnAFinishedPageAndCanBeLeft) {
+    openPhone();
+    tap("SmartPhoneLayer/icon2");
+    tap("GameLayer/start");
+    EXPECT_EQ(textOf("GameLayer/tutorial_1/label"), "Tap the screen, hit the curling stones!");
+    while (node("GameLayer/tutorial_2").getOpacity() < 200)
+        tapAt(MID_ROOM);
+    wait(4);
+    EXPECT_FALSE(isShown("GameLayer/tutorial_1"));
+    EXPECT_TRUE(isShown("GameLayer/tutorial_2"));
+    EXPECT_THAT(takeSounds(), Contains(Sound::BGM_MINI_GAME_1));
+
+    back();
+    wait(1.1);
+    EXPECT_EQ(topView(), "SmartPhoneLayer");
+    EXPECT_FALSE(isComplate(MINI_GAME_1_CLEARED));
+    EXPECT_THAT(takeSounds(), Contains(Sound::BGM_GAME));
+}
+
+TEST_F(Curling, IsWonByThreeHitsOnEachTarget) {
+    startCurling();
+    takeSounds();
+    Phone::winCurling(*this);
+    EXPECT_EQ(std::ranges::count(takeSounds(), Sound::COLLISION), 15);
+    expectEndingAndReveal(MINI_GAME_1_CLEARED, "SmartPhoneLayer/action_1");
+}
+
+TEST_F(Curling, StaysLivelyAndWithinItsBoardsAndIsSoonWonWithAnySeed) {
+    int frames = 0, slowFrames = 0;
+    Vec2 low = TEE, high = TEE;
+    expectPleasantTimes("SmartPhoneLayer/icon2", [&](uint32_t seed) {
+        const Engine::Node& watched = stone();
+        onFrame = [&] {
+            const Vec2 at = watched.getPosition();
+            low.x = std::min(low.x, at.x);
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            frames += at != TEE;
+            slowFrames += at != TEE && watched.getPhysicsBody()->velocity.length() < 150;
+        };
+        const double seconds = Phone::winCurling(*this, seed);
+        onFrame = {};
+        return seconds;
+    });
+    EXPECT_GT(low.x, 60);
+    EXPECT_LT(high.x, 580);
+    EXPECT_LT(high.y, 648);
+    RecordProperty("percent of the time under half speed", 100 * slowFrames / frames);
+    EXPECT_LT(slowFrames, frames / 10);
+}
+
+TEST_F(Curling, ShootsOnlyFromTheRoomAndSteersOnlyFromItsFoot) {
+    startCurling();
+    tapAt({100, 60});
+    wait(1);
+    EXPECT_EQ(stone().getPosition(), TEE);
+
+    shoot();
+    const Engine::Node& brush = node("FirstGameLayer/me");
+    drag({300, 600}, {100, 600});
+    EXPECT_EQ(brush.getPosition(), (Vec2{320, 50}));
+    drag({300, 300}, {100, 300});
+    EXPECT_EQ(brush.getPosition(), (Vec2{100, 50}));
+}
+
+TEST_F(Curling, PutsBackAStoneThatIsLostOrSlowAndSteepensAFlatOne) {
+    startCurling();
+    shoot();
+    place({100, 40}, {0, -300});
+    wait(0.3);
+    EXPECT_EQ(stone().getPosition(), TEE);
+
+    shoot();
+    place({100, 250}, {30, -30});
+    wait(0.9);
+    EXPECT_NE(stone().getPosition(), TEE);
+    wait(0.2);
+    EXPECT_EQ(stone().getPosition(), TEE);
+
+    shoot();
+    place({100, 250}, {-200, 5});
+    wait(0.25);
+    EXPECT_GT(velocity().x, 100);
+    EXPECT_NEAR(std::abs(velocity().y), velocity().x, 1);
+}
+
+TEST_F(Snowman, IsWonByCatchingFourParts) {
+    startSnowman();
+    Phone::winSnowman(*this);
+    wait(2.5);
+    EXPECT_EQ(wornCount(), 4);
+    expectEndingAndReveal(MINI_GAME_2_CLEARED, "SmartPhoneLayer/action_2");
+}
+
+TEST_F(Snowman, IsSoonWonWithAnySeed) {
+    expectPleasantTimes("SmartPhoneLayer/icon3",
+                        [&](uint32_t seed) { return Phone::winSnowman(*this, seed); });
+}
+
+TEST_F(Snowman, CatchesNothingAtRestAndOnePartAtATimeHoweverOftenHeJumps) {
+    startSnowman();
+    const Vec2 rest = node("SecondGameLayer/me").getPosition();
+    for (int worn = 0; worn < 4; ++worn) {
+        wait(20); // two turns of his world
+        ASSERT_EQ(wornCount(), worn);
+        EXPECT_LT((node("SecondGameLayer/me").getPosition() - rest).length(), 0.5f);
+
+        // He goes up through the part and comes down through it again.
+        const std::string number = std::to_string(worn + 1);
+        EXPECT_TRUE(isShown("SecondGameLayer/fukidashi/" + number));
+        waitUntil(
+            [&] {
+                tapAt(MID_ROOM);
+                return !findNode("SecondGameLayer/snow/" + number);
+            },
+            10);
+    }
+}
+
+} // namespace
