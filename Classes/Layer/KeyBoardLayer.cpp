@@ -20,6 +20,7 @@ KeyBoardLayer::KeyBoardLayer() {
     const auto root = loadLayout(LAYER_NAME);
     addChild(root);
     setVisible(false);
+    setSwallowTouches(false);
     setWidgetEvent(root->child<Widget>(ObjectName::CLOSE), [this] { close(); });
 
     keypad = root->child(ObjectName::KEY);

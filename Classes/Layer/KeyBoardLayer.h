@@ -18,9 +18,6 @@ public:
     bool isShown() const { return shown; }
     const std::string& getEntry() const { return entry; }
 
-    // Only its widgets take touches.
-    bool onTouchBegan(const Touch&) override { return false; }
-
 private:
     void setupButton(Widget* button);
     void press(const Widget* button);
