@@ -134,6 +134,18 @@ TEST_F(SinkCorner, RunningWaterFillsEachVesselOnce) {
     }
 }
 
+TEST_F(SinkCorner, TheFilledVesselIsShownEvenIfTheSelectionHasMovedOn) {
+    start({.complete = {FAUCET_SOLVED, FAUCET_WATER_ON}, .held = {KETTLE, BANANA}, .used = {SPANNER}});
+    go(LEFT, {"left", "obj"});
+    select(KETTLE);
+    press("Faucet/front");
+    wait(2.05); // input is back, and the zoomed view is yet to come
+    press("ItemListLayer/item2");
+    ASSERT_EQ(state().selected, BANANA);
+    wait(1);
+    EXPECT_TRUE(findNode("Kettle"));
+}
+
 TEST_F(SinkCorner, TheFloatsGoUnderInTheOrderOfTheirLockAgainAndAgain) {
     start({.complete = {WHALE_AWAKE}});
     turnTo(LEFT);
