@@ -11,6 +11,8 @@ namespace {
 
 constexpr auto SHUT_DOORS = ObjectName::IMAGE, KNIFE = ObjectName::ITEM,
                KNIFE_BEHIND_GLASS = ObjectName::CLOSE;
+// The still picture behind the flames.
+constexpr auto EMBERS = "embers";
 
 } // namespace
 
@@ -33,7 +35,7 @@ void Fireplace::loadLayer() {
     showIf(ObjectName::INPUT, !solved);
 
     // Here the flames outlast the extinguisher's use until fire() has been seen.
-    showIf(ObjectName::FIRE, !isComplate(ConditionType::FIRE_EXTINGUISHED) || isUse(ItemType::MATCH));
+    showFire(!isComplate(ConditionType::FIRE_EXTINGUISHED) || isUse(ItemType::MATCH));
     emitIf(ObjectName::SMOKE, false);
     const bool knifeInside = !isGet(ItemType::KNIFE);
     showIf(KNIFE_BEHIND_GLASS, knifeInside && isTransparent(ObjectName::OPEN));
@@ -51,6 +53,11 @@ void Fireplace::open() {
     showIf(KNIFE, !isGet(ItemType::KNIFE));
 }
 
+void Fireplace::showFire(bool burning) {
+    showIf(ObjectName::FIRE, burning);
+    showIf(EMBERS, burning);
+}
+
 void Fireplace::fire() {
     useUp(ItemType::EXTINGUISHER);
     ignoreInput(4);
@@ -60,7 +67,7 @@ void Fireplace::fire() {
         particles(ObjectName::SMOKE)->setRemoveWhenFinished(true);
     });
     after(1.5f, [this] {
-        hide(ObjectName::FIRE);
+        showFire(false);
         reveal(KNIFE);
     });
     playSoundAfter(3.5f, Sound::GREATE);

@@ -12,6 +12,7 @@ public:
 private:
     void setupObjects() override;
     void open();
+    void showFire(bool burning);
     // The extinguisher puts the fire out.
     void fire();
 };

@@ -1,0 +1,148 @@
+#include "Tests/ObjectLayers/Back/BackWallTest.h"
+
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty;
+
+class BackFishingHole : public BackWallTest {
+protected:
+    // The rings that can be seen in the water.
+    int rings() const {
+        return std::ranges::count_if(node("UnderWater/front").getChildren(), [](const auto& child) {
+            return child->getName() == "ring" && child->isVisible();
+        });
+    }
+
+    void expectToFeedTheBear(ItemType bread) {
+        go(BACK, {"right", "beer"});
+        EXPECT_FALSE(canReach(here("item")));
+        use(KNIFE_2, here("beer"));
+        EXPECT_FALSE(isGet(BONUS_BEER_FISHING));
+        use(bread, here("beer"));
+        EXPECT_TRUE(isGet(BONUS_BEER_FISHING));
+        EXPECT_FALSE(holds(bread));
+        closeItemView();
+    }
+
+    void freeTheDolphin() {
+        go(BACK, {"right", "obj"});
+        use(KNIFE_2, "Dolphin/obj");
+        waitUntil([] { return isGet(BONUS_DOLPHIN); });
+        closeItemView();
+    }
+};
+
+TEST_F(BackFishingHole, TheMagnetComesUpAtTheWallTurnAfterTheBait) {
+    start({.held = {BOND}});
+    go(BACK, {"right", "beer"});
+    tap("BeerFishing/front");
+    EXPECT_FALSE(isShown(here("obj")));
+    use(BOND, "BeerFishing/front");
+    EXPECT_TRUE(isShown(here("obj")));
+    back();
+    EXPECT_THAT(shown({"rope", "image", "fish", "item"}), ElementsAre("image"));
+    tap(here("fish"));
+    EXPECT_THAT(shown({"fish", "item"}), IsEmpty());
+
+    turnTo(LEFT);
+    turnTo(BACK);
+    EXPECT_THAT(shown({"obj", "yarn", "fish", "item"}), ElementsAre("yarn", "fish", "item"));
+    go(BACK, {"right", "fish"});
+    take(here("item"));
+    EXPECT_TRUE(holds(MAGNET));
+    back();
+    EXPECT_THAT(shown({"fish", "item"}), ElementsAre("fish"));
+}
+
+TEST_F(BackFishingHole, TheLockerShowsItsEntryAndGivesUpTheClub) {
+    start({.complete = {MAGURO_SERVED}});
+    go(BACK, {"right", "input", "input"});
+    pressKeys("2");
+    for (int visit = 0; visit < 2; ++visit) {
+        back();
+        EXPECT_EQ(node(here("1")).getScaleY(), 1);
+        EXPECT_EQ(node(here("2")).getScaleY(), -1);
+        tap(here("input"));
+    }
+    pressKeys("45");
+    awaitOpening();
+    tap(here("open"));
+    EXPECT_FALSE(canReach(here("item")));
+    tap(here("open"));
+    take(here("item"));
+    EXPECT_TRUE(holds(GOLF_CLUB));
+}
+
+TEST_F(BackFishingHole, TheRingsCanBeCountedOnlyWithTheGoggles) {
+    start({.held = {GOGGLES, KNIFE}});
+    go(BACK, {"right", "obj"});
+    EXPECT_EQ(topView(), "BeerFishingView") << "the first tap only makes the dolphin dive";
+    wait(0.6);
+    tap(here("obj"));
+    wait(5);
+    EXPECT_TRUE(isShown("UnderWater/obj"));
+    EXPECT_EQ(rings(), 0);
+
+    select(GOGGLES);
+    EXPECT_THAT(shown({"obj", "Sprite"}), IsEmpty());
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> bursts;
+        for (int burst = 0; burst < 4; ++burst) {
+            wait(2);
+            bursts.push_back(rings());
+            wait(1);
+        }
+        EXPECT_THAT(bursts, ElementsAre(3, 1, 3, 2));
+        wait(1);
+    }
+
+    select(KNIFE);
+    wait(2);
+    EXPECT_EQ(rings(), 0);
+}
+
+TEST_F(BackFishingHole, TheDolphinCriesUntilTheKnifeCutsItsNet) {
+    startHunt();
+    turnTo(BACK);
+    EXPECT_THAT(shown({"1", "hand"}), ElementsAre("1", "hand"));
+    go(BACK, {"right", "obj", "obj"});
+    EXPECT_THAT(takeSounds(), Contains(Sound::DOLPHIN));
+    EXPECT_FALSE(isGet(BONUS_DOLPHIN));
+
+    freeTheDolphin();
+    EXPECT_TRUE(holds(KNIFE_2)) << "it has the bread to cut yet";
+    back();
+    EXPECT_THAT(shown({"obj", "screw"}), IsEmpty());
+    back();
+    EXPECT_THAT(shown({"1", "hand"}), IsEmpty());
+}
+
+TEST_F(BackFishingHole, TheKnifeIsUsedUpIfItHasCutTheBreadAlready) {
+    startHunt({.complete = {BONUS_BREAD_CUT}});
+    freeTheDolphin();
+    EXPECT_FALSE(holds(KNIFE_2));
+}
+
+TEST_F(BackFishingHole, TheFedBearLeavesItsRod) {
+    startHunt({.held = {BREAD_2}});
+    expectToFeedTheBear(BREAD_2);
+    go(BACK, {"right"});
+    EXPECT_THAT(shown({"beer", "beer2", "item2", "rope", "image"}), ElementsAre("item2"));
+    tap(here("beer"));
+    take(here("item"));
+    EXPECT_TRUE(holds(FISHING_ROD_2));
+    back();
+    tap(here("beer"));
+    EXPECT_EQ(topView(), "BeerFishingView");
+}
+
+TEST_F(BackFishingHole, ToastingTheBreadDoesNotYetShowTheRodOnTheWall) {
+    startHunt({.complete = {BONUS_BREAD_TOASTED}, .held = {BREAD_3}, .used = {BREAD_2}});
+    turnTo(BACK);
+    EXPECT_THAT(shown({"beer", "beer2", "item2"}), ElementsAre("beer2"));
+    expectToFeedTheBear(BREAD_3);
+    turnTo(BACK);
+    EXPECT_THAT(shown({"beer", "beer2", "item2"}), ElementsAre("item2"));
+}
+
+} // namespace

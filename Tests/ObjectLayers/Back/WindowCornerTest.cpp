@@ -1,0 +1,60 @@
+#include "Tests/ObjectLayers/Back/BackWallTest.h"
+
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+using BackWindowCorner = BackWallTest;
+
+TEST_F(BackWindowCorner, OnlyItsOwnKeyOpensTheSuitcase) {
+    start({.held = {KEY_DOOR, KEY_SUITCASE}});
+    go(BACK, {"left", "box"});
+    EXPECT_FALSE(canReach(here("item")));
+    tap(here("obj"));
+    use(KEY_DOOR, "SuitCaseHole/front");
+    EXPECT_THAT(shown({"action_1", "action_2"}), IsEmpty());
+
+    select(KEY_SUITCASE);
+    press("SuitCaseHole/front");
+    wait(4.5);
+    EXPECT_THAT(shown({"action_1", "action_2"}), ElementsAre("action_1", "action_2"));
+    awaitOpening();
+    EXPECT_FALSE(holds(KEY_SUITCASE));
+    take("SuitCase/item");
+    EXPECT_TRUE(holds(SPANNER));
+
+    back();
+    EXPECT_TRUE(isShown(here("box")));
+    back();
+    EXPECT_TRUE(isShown(here("open")));
+}
+
+TEST_F(BackWindowCorner, TheBinocularsShowTheBearOnceTheWindowIsOpen) {
+    start({.complete = {BINOCULARS_SOLVED}, .used = {LEVER}});
+    go(BACK, {"left", "binoculars"});
+    EXPECT_EQ(topView(), "Window");
+
+    // Solved from beside the fireplace, the window waits to be looked at.
+    go(BACK, {"center", "fire", "window"});
+    pressKeys("3124");
+    awaitOpening();
+    turnTo(BACK);
+    EXPECT_THAT(shown({"window", "binoculars"}), IsEmpty());
+    tap(here("left"));
+    EXPECT_THAT(shown({"open", "beer", "obj"}), IsEmpty());
+    awaitOpening();
+    EXPECT_THAT(shown({"open", "beer"}), ElementsAre("open", "beer"));
+
+    tap(here("binoculars"));
+    EXPECT_EQ(topView(), "HelpBeer");
+    turnTo(BACK);
+    EXPECT_TRUE(isShown(here("window")));
+}
+
+TEST_F(BackWindowCorner, InTheHuntThereIsNothingToSeeOutside) {
+    startHunt();
+    go(BACK, {"left"});
+    EXPECT_THAT(shown({"open", "beer"}), ElementsAre("open"));
+    EXPECT_FALSE(canReach(here("binoculars")));
+}
+
+} // namespace
