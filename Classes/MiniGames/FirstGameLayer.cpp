@@ -81,7 +81,7 @@ void FirstGameLayer::setup() {
 
 void FirstGameLayer::reset() {
     stone->setPosition(TEE);
-    stoneVelocity() = {0, 0};
+    setupObejct(stone, Category::Ball, Collision::Ball, Contact::Ball); // a new body neither moves nor spins
     brush->stopAllActions();
     brush->setPosition({TEE.x, BRUSH_Y});
     launched = false;
@@ -161,7 +161,8 @@ void FirstGameLayer::onContactPostSolve(Engine::PhysicsContact& contact) {
 void FirstGameLayer::changeTexture(Widget* target) {
     for (int crack = 1; crack < HITS_TO_BREAK; ++crack)
         target->child(numbered(crack))->runAction(fadeOut(0.5f));
-    target->runAction(sequence(fadeOut(0.5f), [target] { target->loadPicture(CUB_PICTURE); },
+    // Not quite transparent between its two pictures, or the game would be won before the last cub shows.
+    target->runAction(sequence(fadeTo(0.5f, 1), [target] { target->loadPicture(CUB_PICTURE); },
                                flash(0.5f, 1, 0.5f), delay(0.5f)));
 }
 

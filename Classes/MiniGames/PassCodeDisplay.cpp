@@ -40,7 +40,6 @@ void reject(Widget* dot) {
 
 PassCodeDisplay::PassCodeDisplay()
     : layout(loadLayout(LAYER_NAME)), message(layout->child<Text>(ObjectName::LABEL)) {
-    setCascadeOpacity(true); // so that the phone can fade it out
     layout->setPlacedByCorner(false);
     layout->setAnchor({0.5f, 0.5f});
     layout->setPosition(ObjectLayer::ROOM.centre());

@@ -26,6 +26,8 @@ public:
     bool onTouchBegan(const Touch&) override { return false; }
     void touchMoved(Vec2 position) override;
     void touchEnded(Vec2 position) override;
+    // The layer itself is clear, so it is the layout that fades.
+    void fadeAway(float seconds) { layout->runAction(fadeOut(seconds)); }
 
 private:
     void setupButton(Widget* dot);

@@ -106,7 +106,7 @@ void SmartPhoneLayer::close(Callback done) {
     ObjectLayer::close(std::move(done));
     statusBar->runAction(fadeOut(0.2f));
     if (isLocked())
-        lockScreen->runAction(fadeOut(0.2f));
+        lockScreen->fadeAway(0.2f);
 }
 
 void SmartPhoneLayer::tellLockScreen(void (BaseLayer::*hook)(Vec2), Vec2 point) {

@@ -107,6 +107,9 @@ TEST_F(Curling, IsWonByThreeHitsOnEachTarget) {
     takeSounds();
     Phone::winCurling(*this);
     EXPECT_EQ(std::ranges::count(takeSounds(), Sound::COLLISION), 15);
+    wait(0.6);
+    for (const std::string target : {"1", "2", "3", "4", "5"})
+        EXPECT_FALSE(isShown("FirstGameLayer/" + target)) << "the win waits until the last cub has waved";
     expectEndingAndReveal(MINI_GAME_1_CLEARED, "SmartPhoneLayer/action_1");
 }
 
@@ -150,9 +153,12 @@ TEST_F(Curling, ShootsOnlyFromTheRoomAndSteersOnlyFromItsFoot) {
 TEST_F(Curling, PutsBackAStoneThatIsLostOrSlowAndSteepensAFlatOne) {
     startCurling();
     shoot();
-    place({100, 40}, {0, -300});
-    wait(0.3);
+    place({70, 60}, {-200, -200}); // the board sets it spinning
+    wait(0.8);
     EXPECT_EQ(stone().getPosition(), TEE);
+    const float rotation = stone().getRotation();
+    wait(0.2);
+    EXPECT_EQ(stone().getRotation(), rotation);
 
     shoot();
     place({100, 250}, {30, -30});

@@ -8,6 +8,7 @@ class SmartPhone : public PhoneTest {};
 
 TEST_F(SmartPhone, KeepsItsIconsOutOfReachUntilTheStarsAreTraced) {
     openLockedPhone();
+    EXPECT_TRUE(isShown("PassCodeDisplay/back"));
     EXPECT_FALSE(canReach("SmartPhoneLayer/icon1"));
     EXPECT_FALSE(canReach("SmartPhoneLayer/icon2"));
 
