@@ -1,7 +1,7 @@
 #include "Tests/Support/GameTest.h"
 
-#include "Engine/Backend/System.h"
 #include "Engine/Storage/Files.h"
+#include "Tests/Support/Folders.h"
 
 #include <algorithm>
 #include <sstream>
@@ -10,8 +10,7 @@ namespace {
 
 // The read-only table, with the flags of each row taken from flagsOf(id).
 std::string table(const std::string& name, const std::function<std::string(int)>& flagsOf) {
-    std::istringstream rows(
-        Engine::Files::read(Engine::System::executableFolder() + "../res/CsvData/" + name).value());
+    std::istringstream rows(Engine::Files::read(programFolder() + "../res/CsvData/" + name).value());
     std::string text, row;
     std::getline(rows, text);
     while (std::getline(rows, row))
