@@ -8,14 +8,15 @@
 
 namespace Name = Constants::MemoLayer;
 using Constants::Screen::WIDTH;
-using Engine::DrawNode, Engine::EditBox;
+using Engine::EditBox;
 
 namespace {
 
 constexpr float SLIDE_SECONDS = 0.3f;
 
 constexpr float PEN_RADIUS = 3, ERASER_RADIUS = 15;
-constexpr int STROKE_Z = 20, STROKE_OPACITY = 216;
+constexpr int DRAWING_Z = 20;
+constexpr float LINE_OPACITY = 216 / 255.f;
 
 constexpr float FIELD_TOP = 1026, FIELD_HEIGHT = 250;
 constexpr int FIELD_TAG = -2, DONE_SIGN_Z = 110;
@@ -38,6 +39,7 @@ MemoLayer::MemoLayer()
     addChild(pad.panel());
     note->setFontName(GameManager::getInstance().getFontName());
     note->setArea(NOTE_AREA);
+    sheet->addChild(drawing, DRAWING_Z);
     createEditBox();
     setupTools();
 
@@ -115,8 +117,11 @@ void MemoLayer::close() {
 }
 
 bool MemoLayer::onTouchBegan(const Touch& touch) {
+    if (!isVisible())
+        return false;
     touchBeganPoint = touch.location;
-    return isVisible();
+    strokeStarts.push_back(drawing->getSegments().size());
+    return true;
 }
 
 void MemoLayer::onTouchMoved(const Touch& touch) {
@@ -127,41 +132,28 @@ void MemoLayer::onTouchMoved(const Touch& touch) {
 
 void MemoLayer::onTouchEnded(const Touch& touch) {
     if (lineCount == 0 && !isEditing)
-        currentStroke()->drawDot(touch.location, penWidth, penColor);
+        drawing->drawDot(touch.location, penWidth, penColor);
     endStroke();
 }
 
 void MemoLayer::insertLine(Vec2 from, Vec2 to) {
-    DrawNode* stroke = currentStroke();
-    stroke->setOpacity(STROKE_OPACITY);
-    stroke->drawSegment(from, to, penWidth, penColor);
+    drawing->drawSegment(from, to, penWidth, penColor.faded(LINE_OPACITY));
     ++lineCount;
 }
 
-DrawNode* MemoLayer::currentStroke() {
-    if (!sheet->findChild(drawCount)) {
-        const auto stroke = make<DrawNode>();
-        stroke->setTag(drawCount);
-        sheet->addChild(stroke, STROKE_Z);
-    }
-    return sheet->child<DrawNode>(drawCount);
-}
-
 void MemoLayer::endStroke() {
-    ++drawCount;
     Engine::Log::debug("count %d", lineCount);
-    Engine::Log::debug("draw count %d", drawCount);
+    Engine::Log::debug("draw count %d", drawCount());
     lineCount = 0;
     lastPoint.reset();
 }
 
 void MemoLayer::remove() {
-    Engine::Log::debug("%d", drawCount);
-    if (drawCount == 0)
+    Engine::Log::debug("%d", drawCount());
+    if (strokeStarts.empty())
         return;
-    // A touch made while typing counts as a stroke, but left nothing.
-    if (Node* stroke = sheet->findChild(--drawCount))
-        stroke->removeFromParent();
+    drawing->keepSegments(strokeStarts.back());
+    strokeStarts.pop_back();
 }
 
 void MemoLayer::removeAll() {
@@ -171,8 +163,9 @@ void MemoLayer::removeAll() {
     Widget* trash = tools.widget(Name::TRASH);
     trash->setTouchEnabled(false);
     trash->after(1, [trash] { trash->setTouchEnabled(true); });
-    while (drawCount > 0)
-        remove();
+    Engine::Log::debug("%d", drawCount());
+    drawing->keepSegments(0);
+    strokeStarts.clear();
 }
 
 void MemoLayer::editBoxEditingDidBegin(EditBox* box) {

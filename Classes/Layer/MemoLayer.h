@@ -39,12 +39,14 @@ private:
     void choosePen(NamedNodes::Name tool, Color color, float radius);
     // Extends the current stroke.
     void insertLine(Vec2 from, Vec2 to);
-    Engine::DrawNode* currentStroke();
     void endStroke();
+    // A touch made while typing counts as a stroke too, though it leaves nothing.
+    int drawCount() const { return strokeStarts.size(); }
 
     NamedNodes pad, tools;
     Node* sheet;
     Text* note;
+    Ref<Engine::DrawNode> drawing = make<Engine::DrawNode>();
     Ref<Engine::EditBox> editBox;
 
     Color penColor;
@@ -55,6 +57,6 @@ private:
     std::optional<Vec2> lastPoint;
     // The segments of the current stroke.
     int lineCount = 0;
-    // The strokes so far. Each is one child of the sheet, tagged with its number.
-    int drawCount = 0;
+    // For each stroke so far, how many segments the drawing had before it.
+    std::vector<size_t> strokeStarts;
 };

@@ -21,13 +21,14 @@ protected:
         wait(0.2);
     }
 
-    // Oldest first.
-    std::vector<Segments> strokes() const {
-        std::vector<Segments> all;
-        for (const auto& child : node("MemoLayer/back").getChildren())
-            if (const auto* stroke = dynamic_cast<Engine::DrawNode*>(child.get()))
-                all.push_back(stroke->getSegments());
-        return all;
+    const Segments& segments() const {
+        return dynamic_cast<Engine::DrawNode&>(*node("MemoLayer/back").getChildren().back()).getSegments();
+    }
+    // The brightness of the screen at a point.
+    int shadeAt(int x, int y) {
+        shot(dataDir() + "screen.png");
+        const Engine::Image screen = Engine::TextureCache::load(dataDir() + "screen.png")->decode();
+        return screen.pixels.at((screen.height - 1 - y) * screen.width + x).g;
     }
     Text& note() const { return node<Text>("MemoLayer/label"); }
 };
@@ -44,39 +45,35 @@ TEST_F(MemoPad, KeepsItsPageWhileClosedAndOnlyItsUnlockingAfterARestart) {
         EXPECT_EQ(state().wall, RIGHT);
         swipeForMemo();
         EXPECT_EQ(node("MemoLayer").getPosition(), Vec2{});
-        EXPECT_EQ(strokes().size(), 1u);
+        EXPECT_FALSE(segments().empty());
         EXPECT_EQ(note().getText(), "5241");
     });
     resume();
     swipeForMemo();
-    EXPECT_TRUE(strokes().empty());
+    EXPECT_TRUE(segments().empty());
     EXPECT_EQ(note().getText(), "");
 }
 
 TEST_F(MemoPad, DrawsErasesAndUndoesOneStrokeAtATime) {
     startWithPadOpen();
     scribble();
+    EXPECT_LT(shadeAt(250, 600), 50);
+    EXPECT_EQ(shadeAt(250, 606), 255);
+
     useTool("white");
     EXPECT_EQ(node("MemoLayer/obj/image").getPosition(), node("MemoLayer/obj/white").getPosition());
-    tapAt({250, 600});
+    tapAt({250, 612});
+    EXPECT_EQ(shadeAt(250, 600), 255);
+    EXPECT_LT(shadeAt(310, 640), 50);
 
-    ASSERT_EQ(strokes().size(), 2u);
-    const Segments line = strokes()[0], dot = strokes()[1];
-    ASSERT_EQ(line.size(), 9u);
-    EXPECT_EQ(line.back().to, (Vec2{400, 700}));
-    EXPECT_EQ(line.back().radius, 3);
-    EXPECT_EQ(line.back().color, Engine::BLACK);
-    ASSERT_EQ(dot.size(), 1u);
-    EXPECT_EQ(dot[0].radius, 15);
-    EXPECT_EQ(dot[0].color, Engine::WHITE);
-
-    for (const size_t left : {1, 0, 0, 0}) {
+    useTool("back");
+    EXPECT_LT(shadeAt(250, 600), 50);
+    for (int undo = 0; undo < 3; ++undo)
         useTool("back");
-        EXPECT_EQ(strokes().size(), left);
-    }
+    EXPECT_TRUE(segments().empty());
     scribble();
     useTool("back");
-    EXPECT_TRUE(strokes().empty());
+    EXPECT_TRUE(segments().empty());
 }
 
 TEST_F(MemoPad, ClearsTheDrawingAndTheNoteButKeepsTheTool) {
@@ -86,7 +83,7 @@ TEST_F(MemoPad, ClearsTheDrawingAndTheNoteButKeepsTheTool) {
     scribble();
     write("old");
     useTool("trash");
-    EXPECT_TRUE(strokes().empty());
+    EXPECT_TRUE(segments().empty());
     EXPECT_EQ(note().getText(), "");
     EXPECT_FALSE(canReach("MemoLayer/obj/trash"));
 
@@ -95,7 +92,7 @@ TEST_F(MemoPad, ClearsTheDrawingAndTheNoteButKeepsTheTool) {
     write("new");
     EXPECT_EQ(note().getText(), "new");
     scribble();
-    EXPECT_EQ(strokes().at(0).at(0).color, Engine::WHITE);
+    EXPECT_EQ(segments().at(0).radius, 15);
 }
 
 TEST_F(MemoPad, ATouchWhileTypingEndsTheTypingAndDrawsNothing) {
@@ -105,11 +102,11 @@ TEST_F(MemoPad, ATouchWhileTypingEndsTheTypingAndDrawsNothing) {
     scribble();
     EXPECT_FALSE(Engine::EditBox::active());
     EXPECT_FALSE(isShown("MemoLayer/close"));
-    EXPECT_TRUE(strokes().empty());
+    EXPECT_TRUE(segments().empty());
 
     wait(0.2);
     scribble();
-    EXPECT_EQ(strokes().size(), 1u);
+    EXPECT_FALSE(segments().empty());
 }
 
 TEST_F(MemoPad, TakesAThousandCharactersOfAnyScriptAndShrinksThemToFit) {
