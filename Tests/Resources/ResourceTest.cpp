@@ -70,3 +70,13 @@ TEST_F(Resources, EveryFileThatTheGameNamesExists) {
     std::erase_if(named, [](const std::string& name) { return !Files::find(name).empty(); });
     EXPECT_EQ(named, UNREAD);
 }
+
+TEST_F(Resources, TheFontsHaveEveryCharacterOfTheTextsInTheCode) {
+    launch();
+    const std::regex literal(R"re("[^"\n]*")re");
+    for (const auto& source : filesUnder(sourceFolder() + "Classes")) {
+        const std::string code = Files::read(source).value();
+        for (std::sregex_iterator match(code.begin(), code.end(), literal), end; match != end; ++match)
+            EXPECT_TRUE(Font::covers(match->str())) << source << ": " << match->str();
+    }
+}
