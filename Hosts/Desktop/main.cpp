@@ -71,8 +71,9 @@ void play(const LaunchOptions& options, uint64_t frameLimit) {
             continue;
         director.step(seconds);
         window.draw();
+        if (++frames == 1)
+            Log::info("First frame");
         bridge.playVideo(application);
-        ++frames;
     }
     if (director.isAnimating())
         application.didEnterBackground();

@@ -176,7 +176,7 @@ private:
         } else {
             node.pivot = byCorner ? Point{node.box.x, node.box.bottom()} : node.box.centre();
         }
-        if (node.box.empty())
+        if (node.box.empty() || node.kind == "particles")
             node.box = {node.pivot.x, node.pivot.y, 0, 0};
     }
 
