@@ -41,12 +41,14 @@ CsvData& CsvManager::createCsvData(const std::string& fileName) {
 }
 
 void CsvManager::saveAll() {
-    if (!std::exchange(saveRequested, true))
-        Engine::Director::get().atEventEnd([this] { writeAll(); });
+    saveRequested = true;
+    Engine::Director::get().atEventEnd([this] {
+        if (std::exchange(saveRequested, false))
+            writeAll();
+    });
 }
 
 void CsvManager::writeAll() {
-    saveRequested = false;
     SaveFiles::Batch files;
     for (const auto& [name, table] : tables)
         files[name] = table->toFileBytes();
