@@ -39,14 +39,6 @@ Node* shallowestBelow(Node& root, std::string_view step) {
     return nullptr;
 }
 
-// A path to the node, for messages.
-std::string describe(const Node& node) {
-    if (dynamic_cast<const Engine::Layer*>(&node) || !node.getParent())
-        return classNameOf(node);
-    const bool named = !node.getName().empty() && !node.getName().ends_with(".csb");
-    return describe(*node.getParent()) + (named ? "/" + node.getName() : "");
-}
-
 // The node that would swallow a touch. A layer swallows what falls in its box.
 const Node* swallowerAt(const std::vector<Ref<Engine::TouchListener>>& listeners, Vec2 point) {
     for (const auto& listener : listeners) {
@@ -82,6 +74,13 @@ std::string classNameOf(const Node& node) {
         name.erase(0, name.rfind(':') + 1);
     }
     return name;
+}
+
+std::string pathOf(const Node& node) {
+    if (dynamic_cast<const Engine::Layer*>(&node) || !node.getParent())
+        return classNameOf(node);
+    const bool named = !node.getName().empty() && !node.getName().ends_with(".csb");
+    return pathOf(*node.getParent()) + (named ? "/" + node.getName() : "");
 }
 
 Playtest::~Playtest() {
@@ -149,8 +148,11 @@ Node* Playtest::findNode(std::string_view path) const {
 }
 
 Vec2 Playtest::find(std::string_view path) const {
-    const Widget& widget = node<Widget>(path);
-    const auto failure = [&](const std::string& why) { return Error(std::string(path) + " " + why); };
+    return find(node<Widget>(path));
+}
+
+Vec2 Playtest::find(const Widget& widget) const {
+    const auto failure = [&](const std::string& why) { return Error(pathOf(widget) + " " + why); };
     if (!widget.isTouchEnabled())
         throw failure("does not take touches");
     if (!widget.isVisibleInTree())
@@ -171,8 +173,7 @@ Vec2 Playtest::find(std::string_view path) const {
             return point;
         inTheWay = inTheWay ? inTheWay : swallower;
     }
-    throw failure(inTheWay ? "is behind " + describe(*inTheWay)
-                           : "is off the screen, clipped or without size");
+    throw failure(inTheWay ? "is behind " + pathOf(*inTheWay) : "is off the screen, clipped or without size");
 }
 
 bool Playtest::canReach(std::string_view path) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Constants/Ids.h"
-#include "Engine/Scene/Node.h"
+#include "Engine/UI/Widget.h"
 #include "Hosts/Common/RunningGame.h"
 #include "Hosts/Desktop/DesktopBridge.h"
 
@@ -63,6 +63,7 @@ public:
     }
     // A point where a touch would reach that widget now. The error names what is in the way.
     Engine::Vec2 find(std::string_view path) const;
+    Engine::Vec2 find(const Engine::Widget& widget) const;
     bool canReach(std::string_view path) const;
     State state() const;
     // Since they were last taken.
@@ -85,6 +86,8 @@ private:
 
 // Without its namespace.
 std::string classNameOf(const Engine::Node& node);
+// Its layer's class and the names below it. Siblings that share a name share a path.
+std::string pathOf(const Engine::Node& node);
 
 // Runs one line of the playtest program's input, and gives its one line of JSON.
 std::string runCommand(Playtest& game, const std::string& line);
