@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Text.h"
 #include "Tests/Support/GameTest.h"
-#include "Tests/Support/MiniGamePlayers.h"
+#include "Tools/Playtest/MiniGamePlayers.h"
 
 // A test that starts with the phone on the bed, and the player looking at it.
 class PhoneTest : public GameTest {

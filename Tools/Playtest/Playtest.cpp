@@ -13,6 +13,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <typeindex>
@@ -20,6 +21,12 @@
 using Engine::Director;
 
 namespace {
+
+double timed(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 Node* frontmostOfClass(Node& node, std::string_view className) {
     const auto& children = node.getChildren();
@@ -97,7 +104,7 @@ void Playtest::launch(const LaunchOptions& options) {
 void Playtest::frame() {
     if (Director::get().isAnimating())
         bridge_.playVideo(game_->application());
-    Director::get().step(FRAME);
+    lastFrameWork_ = std::exchange(touchWork_, 0) + timed([] { Director::get().step(FRAME); });
     if (onFrame)
         onFrame();
 }
@@ -108,7 +115,7 @@ void Playtest::wait(double seconds) {
 }
 
 void Playtest::touch(TouchPhase phase, Vec2 point) {
-    Director::get().touch(phase, point);
+    touchWork_ = timed([&] { Director::get().touch(phase, point); });
     frame();
 }
 

@@ -75,10 +75,13 @@ public:
 
     // Runs after every frame.
     std::function<void()> onFrame;
+    // The real seconds that the last frame took, with the touch that led to it.
+    double lastFrameWork() const { return lastFrameWork_; }
 
 private:
     void touch(Engine::TouchPhase phase, Engine::Vec2 point);
 
+    double touchWork_ = 0, lastFrameWork_ = 0;
     Calls calls_;
     DesktopBridge bridge_;
     std::optional<RunningGame> game_;

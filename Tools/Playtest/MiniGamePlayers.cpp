@@ -1,4 +1,4 @@
-#include "Tests/Support/MiniGamePlayers.h"
+#include "Tools/Playtest/MiniGamePlayers.h"
 
 #include "Engine/UI/Text.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Tools/Playtest/Player.h"
+
+// Plays the game by doing whatever its current hint says, so it can take over from any save or any screen.
+// It throws a Playtest::Error if a hint cannot be followed, or if following it does not retire it.
+class Walkthrough {
+public:
+    explicit Walkthrough(Player& player) : player_(player) {}
+
+    // Follows one hint. False, with nothing done, once the way has led through the hunt's ending.
+    bool step();
+    void playToTheEnd();
+    // Gets past the title, the endings, the tutorial and whatever is open, until the bare hub shows.
+    void returnToHub();
+
+private:
+    // One touch towards that. False if there is nothing to get past.
+    bool clearTheWay();
+
+    Player& player_;
+    bool sawHuntEnding_ = false;
+};
