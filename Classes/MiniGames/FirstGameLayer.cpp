@@ -162,8 +162,8 @@ void FirstGameLayer::changeTexture(Widget* target) {
     for (int crack = 1; crack < HITS_TO_BREAK; ++crack)
         target->child(numbered(crack))->runAction(fadeOut(0.5f));
     // Not quite transparent between its two pictures, or the game would be won before the last cub shows.
-    target->runAction(sequence(fadeTo(0.5f, 1), [target] { target->loadPicture(CUB_PICTURE); },
-                               flash(0.5f, 1, 0.5f), delay(0.5f)));
+    target->runAction(sequence(
+        fadeTo(0.5f, 1), [target] { target->loadPicture(CUB_PICTURE); }, flash(0.5f, 1, 0.5f), delay(0.5f)));
 }
 
 bool FirstGameLayer::isClear() const {

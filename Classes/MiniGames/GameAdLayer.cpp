@@ -22,7 +22,8 @@ GameAdLayer::GameAdLayer() {
     display->runAction(fadeIn(0.5f));
 
     for (int tag = 0; tag < LINK_COUNT; ++tag)
-        setWidgetEvent(display->child<Widget>(tag), [tag] { NativeLauncher::jumpUrl(Publisher::OTHER_GAMES[tag]); });
+        setWidgetEvent(display->child<Widget>(tag),
+                       [tag] { NativeLauncher::jumpUrl(Publisher::OTHER_GAMES[tag]); });
     if (!isJapanese()) {
         auto* label = display->child<Text>(Layout::LABEL);
         label->setText(MessageConstants::GameMachine::EN_PLAY_MORE);

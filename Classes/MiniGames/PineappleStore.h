@@ -16,8 +16,10 @@ public:
     static constexpr auto GO_STORE_JP = "ストアに移動します。\n\nよろしいですか？";
     // Their Japanese names and their icons are in the layout, their links in Publisher::OTHER_GAMES.
     static constexpr std::array APP_NAMES_EN{
-        "Penguin Post", "Whale Lullaby", "Mammoth March", "Good Night, Bear", "Dolphin Surf", "The Gull’s Lighthouse",
-        "Snowy Tea Room", "Tuna Master", "The Frozen Banana", "Mitten Match", "Fir Maze", "Magnet Mania", "Under the Ice",
+        "Penguin Post",      "Whale Lullaby",         "Mammoth March",  "Good Night, Bear",
+        "Dolphin Surf",      "The Gull’s Lighthouse", "Snowy Tea Room", "Tuna Master",
+        "The Frozen Banana", "Mitten Match",          "Fir Maze",       "Magnet Mania",
+        "Under the Ice",
     };
     static constexpr std::array PASSWORD{"0", "0", "0", "0", "0", "0"};
 

@@ -56,10 +56,12 @@ void SecondGameLayer::update(float seconds) {
 }
 
 void SecondGameLayer::start() {
-    animate(ObjectName::BLACK, fadeIn(1), [this] { hideParts(); }, delay(0.5f), fadeOut(1), [this] {
-        ignoreInput(2);
-        startAnimation();
-    });
+    animate(
+        ObjectName::BLACK, fadeIn(1), [this] { hideParts(); }, delay(0.5f), fadeOut(1),
+        [this] {
+            ignoreInput(2);
+            startAnimation();
+        });
 }
 
 void SecondGameLayer::hideParts() {
@@ -117,7 +119,8 @@ void SecondGameLayer::wear(Node* part) {
 
 void SecondGameLayer::offerPart() {
     for (int index = 0; index < PART_COUNT; ++index)
-        wantedParts[index]->runAction(sequence(delay(2), fadeOut(1), fadeTo(1, index == partIndex ? 255 : 0)));
+        wantedParts[index]->runAction(
+            sequence(delay(2), fadeOut(1), fadeTo(1, index == partIndex ? 255 : 0)));
     Node* part = fieldParts[partIndex];
     after(2, [this, part] { setupObejct(part, Category::ENEMY, Collision::ENEMY, Contact::ENEMY); });
     part->runAction(sequence(delay(3), fadeIn(1)));

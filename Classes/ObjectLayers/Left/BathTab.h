@@ -7,8 +7,8 @@ class BathTab : public RoomView<BathTab> {
 public:
     static constexpr auto LAYER_NAME = "BathTab.csb";
 
-void loadLayer() override;
+    void loadLayer() override;
 
 private:
-void setupObjects() override;
+    void setupObjects() override;
 };

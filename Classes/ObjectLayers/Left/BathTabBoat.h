@@ -7,10 +7,10 @@ class BathTabBoat : public RoomView<BathTabBoat> {
 public:
     static constexpr auto LAYER_NAME = "BathTabBoat.csb";
 
-void loadLayer() override;
+    void loadLayer() override;
 
 private:
-void setupObjects() override;
-void addSpring();
-void moter();
+    void setupObjects() override;
+    void addSpring();
+    void moter();
 };

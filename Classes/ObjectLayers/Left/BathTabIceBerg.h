@@ -9,8 +9,8 @@ public:
     static constexpr auto LAYER_NAME = "BathTabIceBerg.csb";
 
 private:
-void setupObjects() override {
-    opens<Balloon3>(ObjectName::OBJ);
-    floatDecorations(front(), ObjectName::OBJ, 15, 80);
-}
+    void setupObjects() override {
+        opens<Balloon3>(ObjectName::OBJ);
+        floatDecorations(front(), ObjectName::OBJ, 15, 80);
+    }
 };

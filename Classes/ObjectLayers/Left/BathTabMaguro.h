@@ -7,33 +7,34 @@ class BathTabMaguro : public RoomView<BathTabMaguro> {
 public:
     static constexpr auto LAYER_NAME = "BathTabMaguro.csb";
 
-using ObjectLayer::close;
+    using ObjectLayer::close;
 
 private:
-void setupObjects() override {
-    onUse(front(), {ItemType::FISHING_ROD, ItemType::FISHING_ROD_2}, [this] { fishing(); });
-    animate(ObjectName::OBJ, twinkling());
-}
-
-void fishing() {
-    // An older timer can lift the shared blocker early, so neither the selection nor the hotspot is trusted
-    // to stay out of reach.
-    const ItemType rod = selectedItem();
-    front()->setTouchEnabled(false);
-    ignoreInput(2.2f);
-    animate(ObjectName::ACTION_, fadeIn(0.5f));
-    runAction(sequence(delay(2), [rod] { land(rod); }, delay(0.2f), [this] { close(); }));
-}
-
-static void land(ItemType rod) {
-    if (rod == ItemType::FISHING_ROD) {
-        giveItem(ItemType::MAGURO);
-    } else {
-        giveItem(ItemType::MAGURO_2);
-        findAnimal(LocationType::MAGURO);
+    void setupObjects() override {
+        onUse(front(), {ItemType::FISHING_ROD, ItemType::FISHING_ROD_2}, [this] { fishing(); });
+        animate(ObjectName::OBJ, twinkling());
     }
-    useUp(rod);
-}
 
-void close() { leave(); }
+    void fishing() {
+        // An older timer can lift the shared blocker early, so neither the selection nor the hotspot is
+        // trusted to stay out of reach.
+        const ItemType rod = selectedItem();
+        front()->setTouchEnabled(false);
+        ignoreInput(2.2f);
+        animate(ObjectName::ACTION_, fadeIn(0.5f));
+        runAction(sequence(
+            delay(2), [rod] { land(rod); }, delay(0.2f), [this] { close(); }));
+    }
+
+    static void land(ItemType rod) {
+        if (rod == ItemType::FISHING_ROD) {
+            giveItem(ItemType::MAGURO);
+        } else {
+            giveItem(ItemType::MAGURO_2);
+            findAnimal(LocationType::MAGURO);
+        }
+        useUp(rod);
+    }
+
+    void close() { leave(); }
 };

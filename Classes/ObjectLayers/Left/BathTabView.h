@@ -11,13 +11,13 @@ class BathTabView : public RoomView<BathTabView> {
 public:
     static constexpr auto LAYER_NAME = "BathTabView.csb";
 
-void loadLayer() override { LeftWall::showBoat(*this); }
+    void loadLayer() override { LeftWall::showBoat(*this); }
 
 private:
-void setupObjects() override {
-    opens<Meter>(ObjectName::OBJ, LeftWall::GAUGE_ANGLE);
-    opens<BathTabIceBerg>(ObjectName::WINDOW);
-    opens<BathTab>(ObjectName::WATER);
-    floatDecorations(front(), ObjectName::OBJ, 15, 50);
-}
+    void setupObjects() override {
+        opens<Meter>(ObjectName::OBJ, LeftWall::GAUGE_ANGLE);
+        opens<BathTabIceBerg>(ObjectName::WINDOW);
+        opens<BathTab>(ObjectName::WATER);
+        floatDecorations(front(), ObjectName::OBJ, 15, 50);
+    }
 };

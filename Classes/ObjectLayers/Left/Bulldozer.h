@@ -7,25 +7,25 @@ class Bulldozer : public RoomView<Bulldozer> {
 public:
     static constexpr auto LAYER_NAME = "Bulldozer.csb";
 
-using ObjectLayer::close;
+    using ObjectLayer::close;
 
 private:
-void setupObjects() override {
-    onUse(front(), {ItemType::BANANA}, [this] { banana(); });
-    animate(ObjectName::OBJ, twinkling(StartBy::FADING_OUT));
-}
+    void setupObjects() override {
+        onUse(front(), {ItemType::BANANA}, [this] { banana(); });
+        animate(ObjectName::OBJ, twinkling(StartBy::FADING_OUT));
+    }
 
-void banana() {
-    useUp(ItemType::BANANA);
-    playSoundAfter(0.4f, Sound::DHUKUSHI);
-    blockTouches(2.2f);
-    node(ObjectName::OBJ)->stopAllActions();
-    animate(ObjectName::OBJ, fadeIn(0.2f));
-    animate(ObjectName::ITEM, fadeIn(1), delay(1), [this] { close(); });
-}
+    void banana() {
+        useUp(ItemType::BANANA);
+        playSoundAfter(0.4f, Sound::DHUKUSHI);
+        blockTouches(2.2f);
+        node(ObjectName::OBJ)->stopAllActions();
+        animate(ObjectName::OBJ, fadeIn(0.2f));
+        animate(ObjectName::ITEM, fadeIn(1), delay(1), [this] { close(); });
+    }
 
-void close() {
-    leave();
-    playSound(Sound::GREATE);
-}
+    void close() {
+        leave();
+        playSound(Sound::GREATE);
+    }
 };

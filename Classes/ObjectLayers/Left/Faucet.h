@@ -7,9 +7,9 @@ class Faucet : public RoomView<Faucet> {
 public:
     static constexpr auto LAYER_NAME = "Faucet.csb";
 
-void loadLayer() override;
+    void loadLayer() override;
 
 private:
-void setupObjects() override;
-void addWater();
+    void setupObjects() override;
+    void addWater();
 };

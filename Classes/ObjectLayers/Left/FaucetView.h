@@ -8,17 +8,17 @@
 class FaucetView : public RoomView<FaucetView> {
 public:
     static constexpr auto LAYER_NAME = "FaucetView.csb";
-static constexpr int SCREW_COUNT = 4;
-// True while a screw is in. Only the last one's removal is saved, as the spanner being used.
-static inline UntilNewGame currentScrewFlgs{std::array{true, true, true, true}};
+    static constexpr int SCREW_COUNT = 4;
+    // True while a screw is in. Only the last one's removal is saved, as the spanner being used.
+    static inline UntilNewGame currentScrewFlgs{std::array{true, true, true, true}};
 
-static bool isScrewIn(int index) { return currentScrewFlgs[index] && !isUse(ItemType::SPANNER); }
+    static bool isScrewIn(int index) { return currentScrewFlgs[index] && !isUse(ItemType::SPANNER); }
 
-void loadLayer() override;
+    void loadLayer() override;
 
 private:
-void setupObjects() override;
-void setupScrew(Widget* screw);
-bool isOpen() const;
-void open();
+    void setupObjects() override;
+    void setupScrew(Widget* screw);
+    bool isOpen() const;
+    void open();
 };

@@ -8,6 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "FishingRod.csb";
 
 private:
-void setupObjects() override;
-void action();
+    void setupObjects() override;
+    void action();
 };

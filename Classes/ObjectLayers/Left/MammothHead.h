@@ -8,5 +8,5 @@ public:
     static constexpr auto LAYER_NAME = "MammothHead.csb";
 
 private:
-void setupObjects() override { setItemEvent(ItemType::DRUG, widget(ObjectName::ITEM)); }
+    void setupObjects() override { setItemEvent(ItemType::DRUG, widget(ObjectName::ITEM)); }
 };

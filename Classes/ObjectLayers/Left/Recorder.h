@@ -8,9 +8,9 @@ class Recorder : public RoomView<Recorder> {
 public:
     static constexpr auto LAYER_NAME = "Recorder.csb";
 
-void loadLayer() override;
+    void loadLayer() override;
 
 private:
-void setupObjects() override;
-void rotate();
+    void setupObjects() override;
+    void rotate();
 };

@@ -6,14 +6,14 @@
 class RedDrawer : public RoomView<RedDrawer> {
 public:
     static constexpr auto LAYER_NAME = "RedDrawer.csb";
-static constexpr auto AD_PANEL = AdPanel::RED_DRAWER;
+    static constexpr auto AD_PANEL = AdPanel::RED_DRAWER;
 
-void loadLayer() override;
-using ObjectLayer::close;
+    void loadLayer() override;
+    using ObjectLayer::close;
 
 private:
-void setupObjects() override;
-// The lower drawer.
-void open();
-void close();
+    void setupObjects() override;
+    // The lower drawer.
+    void open();
+    void close();
 };

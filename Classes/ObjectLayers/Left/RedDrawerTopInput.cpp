@@ -3,7 +3,8 @@
 namespace {
 
 constexpr int STRIPE_COUNT = 3;
-constexpr std::array<Color, 5> COLORS{{{255, 255, 255}, {200, 200, 50}, {49, 119, 200}, {192, 0, 12}, {0, 0, 0}}};
+constexpr std::array<Color, 5> COLORS{
+    {{255, 255, 255}, {200, 200, 50}, {49, 119, 200}, {192, 0, 12}, {0, 0, 0}}};
 
 } // namespace
 

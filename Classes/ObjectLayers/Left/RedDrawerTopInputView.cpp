@@ -35,7 +35,8 @@ void RedDrawerTopInputView::loadLayer() {
     showIf(ObjectName::OPEN, isComplate(ConditionType::RED_DRAWER_TOP_OPEN));
 
     for (int index = 0; index < Lock::PANEL_COUNT; ++index) {
-        const auto [middle, outer] = solved ? Lock::CORRECT_COLOR_TYPES[index] : Lock::currentColorTypes[index];
+        const auto [middle, outer] =
+            solved ? Lock::CORRECT_COLOR_TYPES[index] : Lock::currentColorTypes[index];
         node(middleStripe(index))->setColor(Lock::getColor(middle));
         node(outerStripes(index))->setColor(Lock::getColor(outer));
     }

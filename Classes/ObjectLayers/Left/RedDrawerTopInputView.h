@@ -7,11 +7,11 @@ class RedDrawerTopInputView : public RoomView<RedDrawerTopInputView> {
 public:
     static constexpr auto LAYER_NAME = "RedDrawerTopInputView.csb";
 
-void loadLayer() override;
-using ObjectLayer::close;
+    void loadLayer() override;
+    using ObjectLayer::close;
 
 private:
-void setupObjects() override;
-void open();
-void close();
+    void setupObjects() override;
+    void open();
+    void close();
 };

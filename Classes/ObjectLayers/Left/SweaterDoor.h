@@ -7,9 +7,9 @@ class SweaterDoor : public RoomView<SweaterDoor> {
 public:
     static constexpr auto LAYER_NAME = "SweaterDoor.csb";
 
-void loadLayer() override;
+    void loadLayer() override;
 
 private:
-void setupObjects() override;
-void open();
+    void setupObjects() override;
+    void open();
 };

@@ -8,12 +8,12 @@ public:
     static constexpr auto LAYER_NAME = "SweaterDoorHole.csb";
 
 private:
-void setupObjects() override {
-    turnsWith(ItemType::KEY_DOOR, 5, [this] {
-        blockTouches(1.5f);
-        close();
-    });
-}
+    void setupObjects() override {
+        turnsWith(ItemType::KEY_DOOR, 5, [this] {
+            blockTouches(1.5f);
+            close();
+        });
+    }
 
-void close() { leave(); }
+    void close() { leave(); }
 };

@@ -9,5 +9,5 @@ public:
     static constexpr auto LAYER_NAME = "WhaleBeer.csb";
 
 private:
-void setupObjects() override { opens<FishingRod>(ObjectName::OBJ); }
+    void setupObjects() override { opens<FishingRod>(ObjectName::OBJ); }
 };
