@@ -23,7 +23,8 @@ void MemoManager::show() {
     if (!memoEnabled || !SceneManager::currentScene)
         return;
     if (!DataManager::getInstance().isMemoUnlocked()) {
-        if (!GameManager::isTouch)
+        // Under the hint panel the offer could not be answered, and its lock would keep the panel open.
+        if (!GameManager::isTouch && !GameManager::getInstance().isHintViewLayer())
             showFrameLayer();
         return;
     }

@@ -62,6 +62,21 @@ TEST_F(HintPanel, IsNotMistakenForAMemoWhoseVideoWasAbandoned) {
     EXPECT_FALSE(DataManager::getInstance().isMemoUnlocked());
 }
 
+TEST_F(HintPanel, CanStillBeClosedAfterASwipeForTheLockedMemo) {
+    start();
+    openMenu();
+    tap("MenuLayer/hint");
+    watchVideoFor("HintViewLayer");
+    waitUntilGone("FrameLayer");
+    swipeForMemo();
+    EXPECT_FALSE(findNode("FrameLayer")) << "an offer under the panel, where it cannot be answered";
+
+    press("HintViewLayer/close");
+    waitUntilGone("HintViewLayer");
+    swipeForMemo();
+    EXPECT_TRUE(canReach("FrameLayer/Yes"));
+}
+
 class EveryHint : public OverlayTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryHint, FitsThePanelAndHasAllItsGlyphs) {
