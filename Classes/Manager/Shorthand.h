@@ -27,6 +27,10 @@ bool isSelected(std::same_as<ItemType> auto... items) {
 void giveItem(ItemType item);
 // Out of the item bar, marked used. Saves.
 void useUp(ItemType item);
+// The hunt is on, and this animal is still to be found.
+inline bool isHiding(LocationType animal) {
+    return isBonusStage() && !isGet(itemOf(animal));
+}
 // Counts a hidden animal as found. Saves.
 void findAnimal(LocationType animal);
 

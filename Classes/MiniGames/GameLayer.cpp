@@ -4,8 +4,8 @@
 #include "MiniGames/FirstGameLayer.h"
 #include "MiniGames/SecondGameLayer.h"
 
-void GameLayer::setupObjects() {
-    if (gameNumber == ItemType::MINI_GAME_2)
+void GameLayer::initWithItemType(ItemType type) {
+    if (type == ItemType::MINI_GAME_2)
         game = SecondGameLayer::create();
     else
         game = FirstGameLayer::create();

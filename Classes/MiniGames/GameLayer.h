@@ -22,7 +22,8 @@ public:
     void stopGame() { game->stopGame(); }
 
 private:
-    void setupObjects() override;
+    void setupObjects() override { initWithItemType(gameNumber); }
+    void initWithItemType(ItemType type);
 
     ItemType gameNumber;
     Ref<MiniGame> game;

@@ -17,7 +17,7 @@ void StoreInput::drawButton(Widget* button, int index) {
     const std::string_view digit = (accepted ? CORRECT_PASSWORDS : currentPassword)[index];
     button->setTouchEnabled(!accepted);
     button->setTag(std::ranges::find(PATTERN[index], digit) - PATTERN[index].begin());
-    button->child<Text>(ObjectName::TITLE)->setText(digit);
+    setTitle(button, digit);
 }
 
 void StoreInput::dismiss() {

@@ -23,5 +23,7 @@ void startFloating(Node* balloon, float seconds, float distance);
 // The same for those of the children prefix + "1" to prefix + "6" that exist.
 void floatDecorations(const Node* parent, std::string_view prefix, float seconds, float distance);
 
+// What the group of notes is called, wherever the music box's tune is heard.
+inline constexpr auto NOTES = "music1";
 // Shows a group of three notes, "Sprite_1" to "Sprite_3", and rocks them to the beat, unless they already do.
 void danceNotes(Node* group);

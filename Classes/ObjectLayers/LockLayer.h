@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Common/Common.h"
 #include "ObjectLayers/RoomView.h"
 
 #include <algorithm>
 #include <array>
 
 // A lock: keys named "1" and up that change an entry, and a watcher that accepts the right entry half a
-// second after the last press. Locks derive from it through LockView or TapOrderLock.
+// second after the last press. Locks derive from it through LockView or one of the kinds below it.
 class LockLayer : public ObjectLayer {
 public:
     void update(float seconds) final;
@@ -35,6 +36,11 @@ protected:
         cell = static_cast<Cell>(value >= last ? first : value + 1);
     }
 
+    // Writes on a key that is a button with a title.
+    static void setTitle(const Widget* key, std::string_view text) {
+        key->child<Text>(ObjectName::TITLE)->setText(text);
+    }
+
     void onExit() override;
 
 private:
@@ -49,6 +55,33 @@ private:
 template <class Lock>
 class LockView : public RoomView<Lock, LockLayer> {
     ConditionType condition() const final { return Lock::CONDITION; }
+};
+
+// A lock whose keys each show a number of Lock::currentPasswords, and count from FIRST to LAST.
+template <class Lock, int FIRST, int LAST>
+class NumberLock : public LockView<Lock> {
+protected:
+    void setupObjects() override { this->setupButtons(Lock::DEFAULT_PASSWORDS.size()); }
+
+private:
+    void press(int index) override { this->cycle(Lock::currentPasswords[index], FIRST, LAST); }
+    void drawButton(Widget* key, int index) override {
+        this->setTitle(key, Brisel::Common::to_string(Lock::currentPasswords[index]));
+    }
+    bool isCorrect() const override { return Lock::currentPasswords == Lock::CORRECT_PASSWORDS; }
+};
+
+// A lock whose keys are white or tinted Lock::TINT, as their cells of Lock::currentColors are 0 or 1.
+template <class Lock>
+class ColorLock : public LockView<Lock> {
+public:
+    static Color colorOf(float cell) { return cell == 0 ? Engine::WHITE : Lock::TINT; }
+
+private:
+    void setupObjects() override { this->setupButtons(Lock::DEFAULT_COLORS.size()); }
+    void press(int index) override { this->cycle(Lock::currentColors[index], 0, 1); }
+    void drawButton(Widget* key, int index) override { key->setColor(colorOf(Lock::currentColors[index])); }
+    bool isCorrect() const override { return Lock::currentColors == Lock::CORRECT_COLORS; }
 };
 
 // A lock whose keys are pressed in the order of Lock::CORRECT_ARRAY, which holds their numbers. Only the

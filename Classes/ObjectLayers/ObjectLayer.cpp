@@ -185,7 +185,7 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* pickUp, ItemType needed, C
 }
 
 void ObjectLayer::setBonusGameItem(LocationType location, Widget* animal, Callback alongside) {
-    animal->setVisible(isBonusStage() && !isGet(itemOf(location)));
+    animal->setVisible(isHiding(location));
     setWidgetEvent(animal, [=] {
         if (alongside)
             alongside();
@@ -200,6 +200,21 @@ void ObjectLayer::catchAnimal(LocationType location, Widget* animal, Callback co
         if (counted)
             counted();
         animal->stopAllActions();
+    });
+}
+
+void ObjectLayer::putSelectedItem(Name picture) {
+    useUp(selectedItem());
+    ignoreInput(1);
+    playSound(Sound::GREATE);
+    animate(picture, fadeIn(1));
+}
+
+void ObjectLayer::handBack(ItemType item, float wait) {
+    SceneManager::after(wait, [item] {
+        ItemManager::getInstance().loadTexture();
+        ItemManager::getInstance().showItemViewLayer(item);
+        playSound(Sound::ITEM_GET);
     });
 }
 

@@ -86,6 +86,12 @@ protected:
     // Fades the animal out and counts it. `counted` runs once the find is saved.
     static void catchAnimal(LocationType location, Widget* animal, Callback counted = {});
 
+    // Uses up the selected item, whose picture fades in where it has been put.
+    void putSelectedItem(Name picture);
+    // Shows the player what has become of an item that stays in the bar. It happens that much later even if
+    // the view has been left by then.
+    static void handBack(ItemType item, float wait);
+
     // For loadLayer(): the first time that `ready` holds, completes `opened` and, a moment later, plays the
     // opening.
     void openOnce(bool ready, ConditionType opened, Callback opening, float wait = 1);

@@ -75,9 +75,30 @@ bool GameTest::isShown(std::string_view path) const {
     return at->getOpacity() > 0 && node(path).isVisibleInTree();
 }
 
+std::string GameTest::shownNumbers(const std::string& prefix, int count) const {
+    std::string shown;
+    for (int number = 1; number <= count; ++number)
+        if (isShown(prefix + std::to_string(number)))
+            shown += std::to_string(number);
+    return shown;
+}
+
+void GameTest::pressKeys(std::string_view keys) {
+    for (const char key : keys)
+        press(topView() + "/front/" + key);
+}
+
 std::vector<std::string> GameTest::takeHostMethods() {
     std::vector<std::string> methods;
     for (const auto& call : takeCalls().host)
         methods.push_back(call.method);
     return methods;
+}
+
+std::vector<int> GameTest::takeAdvertPanels() {
+    std::vector<int> panels;
+    for (const auto& call : takeCalls().host)
+        if (call.method == "showPanelView")
+            panels.push_back(std::get<int>(call.arguments.at(0)));
+    return panels;
 }

@@ -29,7 +29,12 @@ protected:
 
     // Visible with all its ancestors, and neither it nor an ancestor that fades it is transparent.
     bool isShown(std::string_view path) const;
-    // These two forget both the sounds and the host's calls so far.
+    // The numbers, from 1 to `count`, that make the path of a shown node when added to the prefix: "14".
+    std::string shownNumbers(const std::string& prefix, int count) const;
+    // Presses the top view's keys, one for each digit, without waiting between them.
+    void pressKeys(std::string_view keys);
+    // These forget both the sounds and the host's calls so far.
     std::vector<std::string> takeSounds() { return takeCalls().sounds; }
     std::vector<std::string> takeHostMethods();
+    std::vector<int> takeAdvertPanels();
 };

@@ -3,33 +3,33 @@
 #include "Manager/DataManager.h"
 #include "Manager/Shorthand.h"
 
-bool isFireLit() {
+bool BackWall::isFireLit() {
     return !isUse(ItemType::EXTINGUISHER) || isUse(ItemType::MATCH);
 }
 
-bool isKettleOnHearth() {
+bool BackWall::isKettleOnHearth() {
     return DataManager::getInstance().getKettleFlg();
 }
 
-bool isKettleSteaming() {
+bool BackWall::isKettleSteaming() {
     return isKettleOnHearth() && isComplate(ConditionType::KETTLE_BOILED);
 }
 
-void showHearth(const NamedNodes& view) {
+void BackWall::showHearth(const NamedNodes& view) {
     view.showIf(ObjectName::PARTICLE, isFireLit());
     view.showIf(ObjectName::IMAGE, isFireLit());
     view.showIf(ObjectName::KNIFE, isUse(ItemType::EXTINGUISHER) && !isGet(ItemType::KNIFE));
     view.showIf(ObjectName::KETTLE, isKettleOnHearth());
 }
 
-bool isMagnetInBucket() {
+bool BackWall::isMagnetInBucket() {
     return isComplate(ConditionType::FISH_CAUGHT) && !isGet(ItemType::MAGNET);
 }
 
-bool isBearHungry() {
-    return isBonusStage() && !isGet(ItemType::BONUS_BEER_FISHING);
+bool BackWall::isBearHungry() {
+    return isHiding(LocationType::BEER_FISHING);
 }
 
-bool isRodLeftBehind() {
+bool BackWall::isRodLeftBehind() {
     return isGet(ItemType::BONUS_BEER_FISHING) && !isGet(ItemType::FISHING_ROD_2);
 }

@@ -2,7 +2,8 @@
 
 #include "Layer/NamedNodes.h"
 
-// What the back wall shows alike from every distance.
+// What the back wall shows from more than one distance.
+namespace BackWall {
 
 // The fire burns until the extinguisher is used on it, and again after the match.
 bool isFireLit();
@@ -16,3 +17,5 @@ bool isMagnetInBucket();
 bool isBearHungry();
 // It has been fed and has gone, leaving its rod in the snow.
 bool isRodLeftBehind();
+
+} // namespace BackWall

@@ -11,11 +11,6 @@ public:
 
 private:
     void setupObjects() override {
-        onUse(front(), {ItemType::BOND}, [this] {
-            animate(ObjectName::OBJ, fadeIn(1));
-            ignoreInput(1);
-            playSound(Sound::GREATE);
-            useUp(ItemType::BOND);
-        });
+        onUse(front(), {ItemType::BOND}, [this] { putSelectedItem(ObjectName::OBJ); });
     }
 };

@@ -10,9 +10,9 @@ constexpr auto DREAM = ObjectName::IMAGE, ROD = ObjectName::ITEM;
 
 void BeerFishing2::setupObjects() {
     setItemEvent(ItemType::FISHING_ROD_2, widget(ROD));
-    showIf(ROD, isRodLeftBehind());
-    showIf(ObjectName::BEER, isBearHungry());
-    showIf(DREAM, isBearHungry());
+    showIf(ROD, BackWall::isRodLeftBehind());
+    showIf(ObjectName::BEER, BackWall::isBearHungry());
+    showIf(DREAM, BackWall::isBearHungry());
     animate(DREAM, repeatForever(sequence(rotateTo(0.2f, -5), rotateTo(0.2f, 5))));
     onUse(widget(ObjectName::BEER), {ItemType::BREAD_2, ItemType::BREAD_3}, [this] { feed(selectedItem()); });
 }

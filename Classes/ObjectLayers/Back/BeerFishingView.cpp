@@ -20,7 +20,7 @@ void BeerFishingView::setupObjects() {
     opens<Black>(ObjectName::INPUT);
     opens<Bucket>(ObjectName::FISH);
     onTap(ObjectName::BEER, [] {
-        if (isBearHungry() || isRodLeftBehind())
+        if (BackWall::isBearHungry() || BackWall::isRodLeftBehind())
             showNextLayer(BeerFishing2::create());
         else if (!isBonusStage())
             showNextLayer(BeerFishing::create());
@@ -40,11 +40,11 @@ void BeerFishingView::loadLayer() {
     opaqueIf(ObjectName::BEER, !hunt);
     showIf(BARE_LINE, !baited);
     showIf(BAITED_LINE, baited && !hunt);
-    showIf(numbered(ObjectName::BEER, 2), isBearHungry());
-    showIf(numbered(ObjectName::ITEM, 2), isRodLeftBehind());
+    showIf(numbered(ObjectName::BEER, 2), BackWall::isBearHungry());
+    showIf(numbered(ObjectName::ITEM, 2), BackWall::isRodLeftBehind());
 
     opaqueIf(ObjectName::FISH, isComplate(ConditionType::FISH_CAUGHT));
-    showIf(ObjectName::ITEM, isMagnetInBucket());
+    showIf(ObjectName::ITEM, BackWall::isMagnetInBucket());
 
     const bool freed = isComplate(ConditionType::DOLPHIN_KNIFE_USED);
     showIf(DOLPHIN, !freed);

@@ -3,7 +3,7 @@
 #include "ObjectLayers/LockLayer.h"
 
 // The six digit wheels on the binoculars: the readings of the red and the blue thermometer.
-class BinocularsInput : public LockView<BinocularsInput> {
+class BinocularsInput : public NumberLock<BinocularsInput, 0, 9> {
 public:
     static constexpr auto LAYER_NAME = "BinocularsInput.csb";
     static constexpr auto CONDITION = ConditionType::BINOCULARS_SOLVED;
@@ -14,12 +14,7 @@ public:
 private:
     void setupObjects() override {
         showIf(ObjectName::OPEN, isComplate(ConditionType::WINDOW_SOLVED));
-        setupButtons(DEFAULT_PASSWORDS.size());
+        NumberLock::setupObjects();
     }
-    void press(int index) override { cycle(currentPasswords[index], 0, 9); }
-    void drawButton(Widget* key, int index) override {
-        key->child<Text>(ObjectName::TITLE)->setText(numbered(currentPasswords[index]));
-    }
-    bool isCorrect() const override { return currentPasswords == CORRECT_PASSWORDS; }
     bool isArmed() const override { return isUse(ItemType::KEY_DOOR); }
 };

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "ObjectLayers/RoomView.h"
+#include "ObjectLayers/Compartment.h"
 
 // The black locker beside the fishing hole. The golf club is inside.
-class Black : public RoomView<Black> {
+class Black : public RoomView<Black, Compartment> {
 public:
     static constexpr auto LAYER_NAME = "Black.csb";
 
     void loadLayer() override;
-    using ObjectLayer::close;
 
 private:
     void setupObjects() override;
-    void open();
-    void close();
 };

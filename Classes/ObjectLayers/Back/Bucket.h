@@ -10,7 +10,7 @@ public:
 
     void loadLayer() override {
         showIf(ObjectName::FISH, isComplate(ConditionType::FISH_CAUGHT));
-        showIf(ObjectName::ITEM, isMagnetInBucket());
+        showIf(ObjectName::ITEM, BackWall::isMagnetInBucket());
     }
 
 private:

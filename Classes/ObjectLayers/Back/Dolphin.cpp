@@ -1,7 +1,7 @@
 #include "ObjectLayers/Back/Dolphin.h"
 
 void Dolphin::setupObjects() {
-    showIf(ObjectName::OBJ, isBonusStage() && !isGet(ItemType::BONUS_DOLPHIN));
+    showIf(ObjectName::OBJ, isHiding(LocationType::DOLPHIN));
     onTap(ObjectName::OBJ, [this] { isSelected(ItemType::KNIFE_2) ? cutFree() : cry(); });
 }
 

@@ -17,7 +17,7 @@ constexpr auto EMBERS = "embers";
 } // namespace
 
 void Fireplace::setupObjects() {
-    opens<Meter>(ObjectName::OBJ, 305.5f);
+    opens<Meter>(ObjectName::OBJ, Meter::READS_3);
     opens<FireplaceInput>(ObjectName::INPUT);
     opens<WindowInput>(ObjectName::WINDOW);
     opens<IhKettle>(ObjectName::KETTLE);
@@ -26,9 +26,9 @@ void Fireplace::setupObjects() {
 }
 
 void Fireplace::loadLayer() {
-    opaqueIf(ObjectName::KETTLE, isKettleOnHearth());
-    emitIf(ObjectName::STEAM, isKettleSteaming());
-    showIf(ObjectName::STEAM, isKettleSteaming());
+    opaqueIf(ObjectName::KETTLE, BackWall::isKettleOnHearth());
+    emitIf(ObjectName::STEAM, BackWall::isKettleSteaming());
+    showIf(ObjectName::STEAM, BackWall::isKettleSteaming());
 
     const bool solved = isComplate(ConditionType::FIREPLACE_SOLVED);
     showIf(ObjectName::OPEN, solved);

@@ -19,7 +19,7 @@ void Fireplace2::setupObjects() {
 }
 
 void Fireplace2::showFire() {
-    const bool lit = isFireLit();
+    const bool lit = BackWall::isFireLit();
     emitIf(ObjectName::PARTICLE, lit);
     particles(ObjectName::PARTICLE)->setRemoveWhenFinished(lit);
     // Flames are loaded in full flow, and would flicker on for a moment in a cold hearth.
@@ -32,7 +32,7 @@ void Fireplace2::relight() {
     ignoreInput(1);
     playSound(Sound::CUSHION);
     showFire();
-    if (isKettleOnHearth() && isComplate(ConditionType::KETTLE_FILLED)) {
+    if (BackWall::isKettleOnHearth() && isComplate(ConditionType::KETTLE_FILLED)) {
         complate(ConditionType::KETTLE_BOILED);
         playSoundAfter(1, Sound::POT);
     }

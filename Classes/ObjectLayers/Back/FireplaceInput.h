@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Common/Common.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The four gauges on the fireplace doors: those of the fireplace, the bathtub, the snow hut and the golf
 // green.
-class FireplaceInput : public LockView<FireplaceInput> {
+class FireplaceInput : public NumberLock<FireplaceInput, 0, 3> {
 public:
     static constexpr auto LAYER_NAME = "FireplaceInput.csb";
     static constexpr auto CONDITION = ConditionType::FIREPLACE_SOLVED;
@@ -16,11 +15,6 @@ public:
 private:
     void setupObjects() override {
         particles(ObjectName::FIRE)->setRemoveWhenFinished(true);
-        setupButtons(DEFAULT_PASSWORDS.size());
+        NumberLock::setupObjects();
     }
-    void press(int index) override { cycle(currentPasswords[index], 0, 3); }
-    void drawButton(Widget* key, int index) override {
-        key->child<Text>(ObjectName::TITLE)->setText(Brisel::Common::to_string(currentPasswords[index]));
-    }
-    bool isCorrect() const override { return currentPasswords == CORRECT_PASSWORDS; }
 };

@@ -15,7 +15,7 @@ void HomeLayer::loadBackObjects() {
     backWall.showIf(ObjectName::BINOCULARS, !isComplate(ConditionType::BINOCULARS_SOLVED)); // their caps
     backWall.showIf(ObjectName::OPEN, isComplate(ConditionType::SUITCASE_OPEN));
 
-    showHearth(backWall);
+    BackWall::showHearth(backWall);
 
     // The bear, its line bare or baited, and its catch.
     const bool hunt = isBonusStage(), baited = isUse(ItemType::BOND);
@@ -23,9 +23,9 @@ void HomeLayer::loadBackObjects() {
     backWall.showIf(ObjectName::OBJ, !baited);
     backWall.showIf(ObjectName::YARN, baited && !hunt);
     backWall.showIf(ObjectName::FISH, isComplate(ConditionType::FISH_CAUGHT));
-    backWall.showIf(ObjectName::ITEM, isMagnetInBucket());
-    backWall.showIf(numbered(ObjectName::BEER, 2), isBearHungry());
-    backWall.showIf(numbered(ObjectName::ITEM, 2), isRodLeftBehind());
+    backWall.showIf(ObjectName::ITEM, BackWall::isMagnetInBucket());
+    backWall.showIf(numbered(ObjectName::BEER, 2), BackWall::isBearHungry());
+    backWall.showIf(numbered(ObjectName::ITEM, 2), BackWall::isRodLeftBehind());
 
     // The dolphin, and the net over it.
     const bool dolphinInHole = !isGet(ItemType::BONUS_DOLPHIN);

@@ -12,17 +12,17 @@ void IhKettle::setupObjects() {
 }
 
 void IhKettle::setupKettle() {
-    opaqueIf(ObjectName::KETTLE, isKettleOnHearth());
+    opaqueIf(ObjectName::KETTLE, BackWall::isKettleOnHearth());
     onTap(ObjectName::KETTLE, [this] {
         if (isSelected(ItemType::KETTLE) && !isComplate(ConditionType::KETTLE_BOILED))
             setDown();
-        else if (isKettleOnHearth())
+        else if (BackWall::isKettleOnHearth())
             showItemViewLayer(0);
     });
 }
 
 void IhKettle::setupParticle() {
-    emitIf(ObjectName::STEAM, isKettleSteaming());
+    emitIf(ObjectName::STEAM, BackWall::isKettleSteaming());
 }
 
 void IhKettle::update(float) {
@@ -53,9 +53,7 @@ void IhKettle::showItemViewLayer(float wait) {
     DataManager::getInstance().saveKettleIroriFlg(false);
     animate(ObjectName::KETTLE, delay(wait), fadeOut(FADE_SECONDS));
     // On the scene, since the player may have left this view by then.
-    SceneManager::after(wait + FADE_SECONDS, [] {
-        ItemManager::getInstance().setVisible(ItemType::KETTLE, true);
-        playSound(Sound::ITEM_GET);
-        ItemManager::getInstance().showItemViewLayer(ItemType::KETTLE);
-    });
+    SceneManager::after(wait + FADE_SECONDS,
+                        [] { ItemManager::getInstance().setVisible(ItemType::KETTLE, true); });
+    handBack(ItemType::KETTLE, wait + FADE_SECONDS);
 }

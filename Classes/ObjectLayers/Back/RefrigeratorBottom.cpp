@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr auto DOOR = ObjectName::OPEN;
-// Behind it.
+// Behind the door.
 constexpr auto EGGS = ObjectName::OBJ, DRAWER = ObjectName::OPEN, DRAWER_LOCK = ObjectName::INPUT,
                PICK = ObjectName::ITEM;
 
@@ -15,9 +14,9 @@ constexpr auto EGGS = ObjectName::OBJ, DRAWER = ObjectName::OPEN, DRAWER_LOCK = 
 
 void RefrigeratorBottom::setupObjects() {
     opens<RefrigeratorBottomInput>(ObjectName::INPUT);
-    onTap(DOOR, [this] { isTransparent(DOOR) ? open() : close(); });
+    setupDoor({Sound::REFRIGERATOR_OPEN});
 
-    inner = inside(DOOR);
+    inner = inside(ObjectName::OPEN);
     opens<RefrigeratorEggs>(inner.widget(EGGS));
     opens<RefrigeratorMiniInput>(inner.widget(DRAWER_LOCK));
     setWidgetEvent(inner.widget(DRAWER), [this] { inner.isTransparent(DRAWER) ? open2() : close2(); });
@@ -27,41 +26,35 @@ void RefrigeratorBottom::setupObjects() {
 
 void RefrigeratorBottom::loadLayer() {
     const bool solved = isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED);
-    showIf(DOOR, solved);
+    loadDoor(solved, ConditionType::REFRIGERATOR_BOTTOM_OPEN);
     showIf(ObjectName::INPUT, !solved);
     RefrigeratorBottomInput::drawOn(*this);
-    openOnce(solved, ConditionType::REFRIGERATOR_BOTTOM_OPEN, [this] { open(); });
     openOnce(isComplate(ConditionType::REFRIGERATOR_MINI_SOLVED), ConditionType::REFRIGERATOR_MINI_OPEN,
              [this] { open2(); });
 }
 
-void RefrigeratorBottom::open() {
-    playSound(Sound::REFRIGERATOR_OPEN);
-    opaqueIf(DOOR, true);
+// A shut door is only transparent, so whatever stayed shown behind it would still take taps.
+void RefrigeratorBottom::swingDoor(bool opened) {
+    Compartment::swingDoor(opened);
     const bool unlocked = isComplate(ConditionType::REFRIGERATOR_MINI_OPEN);
-    inner.showIf(DRAWER, unlocked);
-    inner.showIf(DRAWER_LOCK, !unlocked);
-    inner.reveal(EGGS);
+    inner.showIf(EGGS, opened);
+    inner.showIf(DRAWER, opened && unlocked);
+    inner.showIf(DRAWER_LOCK, opened && !unlocked);
+    showDrawer(false);
 }
 
-// A shut door is only transparent, so whatever stayed shown behind it would still take taps.
-void RefrigeratorBottom::close() {
-    playSound(Sound::REFRIGERATOR_OPEN);
-    opaqueIf(DOOR, false);
-    inner.opaqueIf(DRAWER, false);
-    for (Name content : {EGGS, DRAWER, DRAWER_LOCK, PICK})
-        inner.hide(content);
+void RefrigeratorBottom::showDrawer(bool opened) {
+    inner.opaqueIf(DRAWER, opened);
+    inner.showIf(PICK, opened && !isGet(ItemType::PICKEL));
 }
 
 // The door may be shut when the drawer opens by itself.
 void RefrigeratorBottom::open2() {
     open();
-    inner.opaqueIf(DRAWER, true);
-    inner.showIf(PICK, !isGet(ItemType::PICKEL));
+    showDrawer(true);
 }
 
 void RefrigeratorBottom::close2() {
     playSound(Sound::REFRIGERATOR_OPEN);
-    inner.opaqueIf(DRAWER, false);
-    inner.hide(PICK);
+    showDrawer(false);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "ObjectLayers/RoomView.h"
+#include "ObjectLayers/Compartment.h"
 
 // The refrigerator's lower compartment: the eggs on a shelf, and the ice pick in a locked drawer.
-class RefrigeratorBottom : public RoomView<RefrigeratorBottom> {
+class RefrigeratorBottom : public RoomView<RefrigeratorBottom, Compartment> {
 public:
     static constexpr auto LAYER_NAME = "RefrigeratorBottom.csb";
 
     void loadLayer() override;
-    using ObjectLayer::close;
 
 private:
     void setupObjects() override;
-    // The door.
-    void open();
-    void close();
+    void swingDoor(bool opened) override;
     // The drawer.
     void open2();
     void close2();
+    void showDrawer(bool opened);
 
     // What lies behind the door.
     NamedNodes inner;

@@ -1,6 +1,5 @@
 #include "ObjectLayers/Back/RefrigeratorTop.h"
 
-#include "Manager/ItemManager.h"
 #include "ObjectLayers/Back/RefrigeratorTopInput.h"
 
 namespace {
@@ -10,48 +9,24 @@ constexpr auto MOULD = ObjectName::ITEM, BANANA = ObjectName::OBJ;
 } // namespace
 
 void RefrigeratorTop::setupObjects() {
-    setItemEvent(ItemType::ICE_DISH, widget(MOULD));
-    setItemEvent(ItemType::BANANA, widget(BANANA));
-    hide(MOULD);
-    hide(BANANA);
-
     opens<RefrigeratorTopInput>(ObjectName::INPUT);
-    onTap(ObjectName::OPEN, [this] {
-        if (isTransparent(ObjectName::OPEN))
-            open();
-        else if (canFrozen())
-            addItem();
-        else
-            close();
-    });
+    setupDoor({Sound::REFRIGERATOR_OPEN}, {{MOULD, ItemType::ICE_DISH}, {BANANA, ItemType::BANANA}});
 }
 
 void RefrigeratorTop::loadLayer() {
     const bool solved = isComplate(ConditionType::REFRIGERATOR_TOP_SOLVED);
-    showIf(ObjectName::OPEN, solved);
+    loadDoor(solved, ConditionType::REFRIGERATOR_TOP_OPEN);
     showIf(ObjectName::INPUT, !solved);
     RefrigeratorTopInput::drawOn(*this);
-    openOnce(solved, ConditionType::REFRIGERATOR_TOP_OPEN, [this] { open(); });
 }
 
-void RefrigeratorTop::open() {
-    playSound(Sound::REFRIGERATOR_OPEN);
-    opaqueIf(ObjectName::OPEN, true);
-    opaqueIf(MOULD, true);
-    showIf(MOULD, !isGet(ItemType::ICE_DISH));
-    showIf(BANANA, !isGet(ItemType::BANANA));
-}
-
-void RefrigeratorTop::close() {
-    playSound(Sound::REFRIGERATOR_OPEN);
-    opaqueIf(ObjectName::OPEN, false);
-    hide(MOULD);
-    hide(BANANA);
+void RefrigeratorTop::tapDoor() {
+    canFrozen() ? addItem() : Compartment::tapDoor();
 }
 
 bool RefrigeratorTop::canFrozen() const {
-    return isOpaque(ObjectName::OPEN) && isSelected(ItemType::ICE_DISH) &&
-           isComplate(ConditionType::ICE_DISH_FILLED) && !isComplate(ConditionType::ICE_DISH_FROZEN);
+    return !isShut() && isSelected(ItemType::ICE_DISH) && isComplate(ConditionType::ICE_DISH_FILLED) &&
+           !isComplate(ConditionType::ICE_DISH_FROZEN);
 }
 
 void RefrigeratorTop::addItem() {
@@ -64,10 +39,6 @@ void RefrigeratorTop::addItem() {
     animate(ObjectName::ICE, delay(1), flash(1, 0.5f, 0.2f));
     after(1.5f, [this] { close(); });
     after(3, [this] { open(); });
-    animate(MOULD, flash(1, 2.5f, 0.2f), [this] {
-        ItemManager::getInstance().showItemViewLayer(ItemType::ICE_DISH);
-        ItemManager::getInstance().loadTexture();
-        playSound(Sound::ITEM_GET);
-        hide(MOULD);
-    });
+    animate(MOULD, fadeIn(1));
+    handBack(ItemType::ICE_DISH, 3.7f);
 }

@@ -10,7 +10,7 @@ public:
     static constexpr auto LAYER_NAME = "RefrigeratorView.csb";
     static constexpr auto AD_PANEL = AdPanel::REFRIGERATOR_VIEW;
 
-    void loadLayer() override { showHearth(*this); }
+    void loadLayer() override { BackWall::showHearth(*this); }
 
 private:
     void setupObjects() override {

@@ -18,9 +18,7 @@ void ExtinguisherView::setupObjects() {
     opens<ExtinguisherInput>(ObjectName::INPUT);
     opens<Toaster>(ObjectName::IMAGE);
     opens<Balloon1Red>(ObjectName::WINDOW);
-    onTap(ObjectName::OPEN, [this] { isTransparent(ObjectName::OPEN) ? open() : close(); });
-    setItemEvent(ItemType::EXTINGUISHER, widget(ObjectName::ITEM));
-    hide(ObjectName::ITEM);
+    setupDoor({.opening = Sound::LOCKER, .factor = 0.4f}, {{ObjectName::ITEM, ItemType::EXTINGUISHER}});
 
     for (int tag = 1; tag <= MAX_BALLOONS; ++tag)
         if (Node* balloon = front()->findChild(tag))
@@ -36,23 +34,18 @@ void ExtinguisherView::loadLayer() {
 
     const bool solved = isComplate(ExtinguisherInput::CONDITION);
     showIf(ObjectName::INPUT, !solved);
-    showIf(ObjectName::OPEN, solved);
+    loadDoor(solved, ConditionType::CABINET_OPEN_SHOWN);
     // "close" is the extinguisher seen through the glass.
-    showIf(ObjectName::CLOSE, !isGet(ItemType::EXTINGUISHER) && isTransparent(ObjectName::OPEN));
+    showIf(ObjectName::CLOSE, !isGet(ItemType::EXTINGUISHER) && isShut());
     const ExtinguisherInput::Bands& bands =
         solved ? ExtinguisherInput::CORRECT_COLORS : ExtinguisherInput::currentColors;
     for (int index = 0; index < BAND_COUNT; ++index)
         node(numbered(index + 1))->setColor(ExtinguisherInput::colorOf(bands[index]));
-
-    openOnce(solved, ConditionType::CABINET_OPEN_SHOWN, [this] { open(); });
 }
 
 void ExtinguisherView::swingDoor(bool opened) {
-    const bool stocked = !isGet(ItemType::EXTINGUISHER);
-    playSound(Sound::LOCKER, 0.4f);
-    opaqueIf(ObjectName::OPEN, opened);
-    showIf(ObjectName::ITEM, stocked && opened);
-    showIf(ObjectName::CLOSE, stocked && !opened);
+    Compartment::swingDoor(opened);
+    showIf(ObjectName::CLOSE, !isGet(ItemType::EXTINGUISHER) && !opened);
     for (int band = 1; band <= BAND_COUNT; ++band)
         showIf(numbered(band), !opened);
 }

@@ -8,7 +8,7 @@ namespace FrontWall {
 
 // In the hunt, once the music box has called it and until it is caught.
 inline bool isWhaleSinging() {
-    return isBonusStage() && isComplate(ConditionType::RECORDER_PLAYED) && !isGet(ItemType::BONUS_WHALE);
+    return isHiding(LocationType::WHALE) && isComplate(ConditionType::RECORDER_PLAYED);
 }
 
 inline bool isWhaleAtDoor() {

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float GAUGE_ANGLE = 233.5f;
 // From the tap to the hit.
 constexpr float SWING_SECONDS = 1;
 // The standing bear is out from behind its drift when it is left of this.
@@ -31,7 +30,7 @@ constexpr Vec2 LAUNCH_VELOCITY{0, 670}, GRAVITY{0, -500};
 
 void Golf::setupObjects() {
     opens<Flag>(ObjectName::FLAG);
-    onTap(ObjectName::OBJ, [] { showNextLayer(Meter::createWithRotation(GAUGE_ANGLE)); });
+    opens<Meter>(ObjectName::OBJ, Meter::READS_1);
     onTap(ObjectName::BOMB, [this] {
         if (isSelected(ItemType::GOLF_CLUB))
             shot();
@@ -122,7 +121,7 @@ void Golf::setupObejct(Node* ball, int category, int collision, int contact) {
 }
 
 void Golf::setBonusGameItem(LocationType location, Widget* bear) {
-    bear->setVisible(isBonusStage() && !isGet(itemOf(location)));
+    bear->setVisible(isHiding(location));
     setWidgetEvent(bear, [this, location, bear] {
         if (bear->getPosition().x >= DRIFT_EDGE)
             return;

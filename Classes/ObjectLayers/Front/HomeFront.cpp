@@ -8,7 +8,7 @@
 namespace {
 
 const std::string PENGUIN = numbered(1), FLIPPER = numbered(2);
-const std::string SONG = numbered(ObjectName::WHALE, 2), NOTES = numbered(ObjectName::MUSIC, 1);
+const std::string SONG = numbered(ObjectName::WHALE, 2);
 
 } // namespace
 
@@ -35,7 +35,7 @@ void HomeLayer::loadFrontObjects() {
     frontWall.showIf(ObjectName::ICE, !isUse(ItemType::GOLF_CLUB));
     frontWall.showIf(ObjectName::DOLL, !isUse(ItemType::GOLF_CLUB));
     frontWall.showIf(ObjectName::BEER, !isBonusStage());
-    frontWall.showIf(ObjectName::BALL, isBonusStage() && !isGet(ItemType::BONUS_BEER_STAND));
+    frontWall.showIf(ObjectName::BALL, isHiding(LocationType::BEER_STAND));
 
     // "door" and "clock" are the ice on them.
     frontWall.showIf(ObjectName::DOOR, !isComplate(ConditionType::DOOR_ICE_BROKEN));

@@ -3,12 +3,7 @@
 #include "ObjectLayers/Front/FrontWall.h"
 
 void IceDish::setupObjects() {
-    onUse(front(), {ItemType::MAGURO, ItemType::MAGURO_2}, [this] {
-        animate(numbered(1), fadeIn(1));
-        playSound(Sound::GREATE);
-        ignoreInput(1);
-        useUp(selectedItem());
-    });
+    onUse(front(), {ItemType::MAGURO, ItemType::MAGURO_2}, [this] { putSelectedItem(numbered(1)); });
 }
 
 void IceDish::loadLayer() {

@@ -37,10 +37,7 @@ void Toaster::loadLayer() {
 }
 
 void Toaster::addBread() {
-    useUp(selectedItem());
-    ignoreInput(1);
-    playSound(Sound::GREATE);
-    animate(ObjectName::TOAST, fadeIn(1));
+    putSelectedItem(ObjectName::TOAST);
 }
 
 void Toaster::toast() {

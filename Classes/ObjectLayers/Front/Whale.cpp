@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int SLEEP_MARKS = 3;
-const std::string NOTES = numbered(ObjectName::MUSIC, 1);
 
 } // namespace
 

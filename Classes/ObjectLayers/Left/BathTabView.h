@@ -15,7 +15,7 @@ public:
 
 private:
     void setupObjects() override {
-        opens<Meter>(ObjectName::OBJ, LeftWall::GAUGE_ANGLE);
+        opens<Meter>(ObjectName::OBJ, Meter::READS_3);
         opens<BathTabIceBerg>(ObjectName::WINDOW);
         opens<BathTab>(ObjectName::WATER);
         floatDecorations(front(), ObjectName::OBJ, 15, 50);

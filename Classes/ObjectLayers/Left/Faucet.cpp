@@ -1,7 +1,5 @@
 #include "ObjectLayers/Left/Faucet.h"
 
-#include "Manager/ItemManager.h"
-
 namespace {
 
 ConditionType filled(ItemType vessel) {
@@ -29,10 +27,6 @@ void Faucet::addWater() {
     ignoreInput(2);
     animate(ObjectName::WATER, fadeOut(1), delay(1), fadeIn(0.2f));
     // The mould's picture is named after what it makes.
-    animate(vessel == ItemType::KETTLE ? ObjectName::KETTLE : ObjectName::SPRING, flash(1, 1, 0.2f),
-            [vessel] {
-                ItemManager::getInstance().showItemViewLayer(vessel);
-                ItemManager::getInstance().loadTexture();
-                playSound(Sound::ITEM_GET);
-            });
+    animate(vessel == ItemType::KETTLE ? ObjectName::KETTLE : ObjectName::SPRING, flash(1, 1, 0.2f));
+    handBack(vessel, 2.2f);
 }

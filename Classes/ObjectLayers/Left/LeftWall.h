@@ -6,12 +6,6 @@
 // What the left wall shows from more than one distance.
 namespace LeftWall {
 
-// Where the needle stands, beside the door and over the bath.
-inline constexpr float GAUGE_ANGLE = 305.5f;
-
-// The group of three notes over the music box and over the mammoth.
-inline const std::string NOTES = numbered(ObjectName::MUSIC, 1);
-
 // Once awake, the whale swims past the window over the sink until the hunt begins.
 inline bool isWhaleOutside() {
     return isComplate(ConditionType::WHALE_AWAKE) && !isBonusStage();

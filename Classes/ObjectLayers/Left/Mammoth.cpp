@@ -1,7 +1,6 @@
 #include "ObjectLayers/Left/Mammoth.h"
 
 #include "ObjectLayers/Left/Bulldozer.h"
-#include "ObjectLayers/Left/LeftWall.h"
 #include "ObjectLayers/Left/MammothFloor.h"
 #include "ObjectLayers/Left/MammothHead.h"
 #include "ObjectLayers/Left/MammothIce.h"
@@ -13,7 +12,7 @@ namespace {
 constexpr auto TRUMPETING = "1", KICKING = "2";
 
 bool isDancing() {
-    return isBonusStage() && isComplate(ConditionType::RECORDER_PLAYED) && !isGet(ItemType::BONUS_MAMMOTH);
+    return isHiding(LocationType::MAMMOTH) && isComplate(ConditionType::RECORDER_PLAYED);
 }
 
 } // namespace
@@ -57,7 +56,7 @@ void Mammoth::dance() {
     for (Name frame : {TRUMPETING, KICKING})
         setBonusGameItem(LocationType::MAMMOTH, widget(frame));
 
-    Node* notes = node(LeftWall::NOTES);
+    Node* notes = node(NOTES);
     notes->setVisible(true);
     after(0.1f, [notes] { danceNotes(notes); });
 }
@@ -69,6 +68,6 @@ void Mammoth::setBonusGameItem(LocationType location, Widget* frame) {
             node(each)->stopAllActions();
             animate(each, fadeOut(0.2f), Engine::setVisible(false));
         }
-        hide(LeftWall::NOTES);
+        hide(NOTES);
     });
 }

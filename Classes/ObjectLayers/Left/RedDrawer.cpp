@@ -9,38 +9,26 @@ void RedDrawer::setupObjects() {
     opens<Recorder>(ObjectName::OBJ);
     opens<RedDrawerTopInputView>(ObjectName::BLACK);
     opens<RedDrawerBottomInput>(ObjectName::INPUT);
-    onTap(ObjectName::OPEN, [this] { isTransparent(ObjectName::OPEN) ? open() : close(); });
-    setItemEvent(ItemType::KETTLE, widget(ObjectName::ITEM));
-    hide(ObjectName::ITEM);
+    setupDoor({Sound::DOOR_CLOSE_LIGHT}, {{ObjectName::ITEM, ItemType::KETTLE}});
 }
 
 void RedDrawer::loadLayer() {
     const bool solved = isComplate(ConditionType::RED_DRAWER_BOTTOM_SOLVED);
     const bool playing = isComplate(ConditionType::RECORDER_PLAYED);
-    showIf(ObjectName::OPEN, isComplate(ConditionType::RED_DRAWER_BOTTOM_OPEN));
+    loadDoor(solved, ConditionType::RED_DRAWER_BOTTOM_OPEN);
     showIf(ObjectName::INPUT, !solved);
-    showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE) && isTransparent(ObjectName::OPEN));
+    showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE) && isShut());
     showIf(ObjectName::LEVER, LeftWall::isLeverFitted());
     showIf(ObjectName::ACTION_, playing);
 
-    if (playing && !isShown(LeftWall::NOTES)) {
+    if (playing && !isShown(NOTES)) {
         animate(ObjectName::ACTION_, blinking(0.3f));
-        danceNotes(node(LeftWall::NOTES));
+        danceNotes(node(NOTES));
     }
-    openOnce(solved, ConditionType::RED_DRAWER_BOTTOM_OPEN, [this] { open(); });
 }
 
-void RedDrawer::open() {
-    playSound(Sound::DOOR_CLOSE_LIGHT);
-    showIf(ObjectName::ITEM, !isGet(ItemType::KETTLE));
-    opaqueIf(ObjectName::OPEN, true);
-    reveal(ObjectName::OPEN);
-    reveal(ObjectName::KETTLE); // the open drawer covers it
-}
-
-void RedDrawer::close() {
-    playSound(Sound::DOOR_CLOSE_LIGHT);
-    opaqueIf(ObjectName::OPEN, false);
-    hide(ObjectName::ITEM);
-    showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE));
+// "kettle" is seen through the glass. The open drawer covers it.
+void RedDrawer::swingDoor(bool opened) {
+    Compartment::swingDoor(opened);
+    showIf(ObjectName::KETTLE, opened || !isGet(ItemType::KETTLE));
 }

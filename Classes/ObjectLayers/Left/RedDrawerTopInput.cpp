@@ -12,11 +12,10 @@ Color RedDrawerTopInput::getColor(int colorType) {
     return COLORS.at(colorType);
 }
 
-void RedDrawerTopInput::setupObjects() {
+void RedDrawerTopInput::initWithIndex(int index) {
     setupButtons(STRIPE_COUNT);
-    // The emblems.
-    for (int index = 0; index < PANEL_COUNT; ++index)
-        showIf(numbered(ObjectName::IMAGE, index + 1), index == panelIndex);
+    for (int emblem = 1; emblem <= PANEL_COUNT; ++emblem)
+        showIf(numbered(ObjectName::IMAGE, emblem), emblem == index + 1);
 }
 
 void RedDrawerTopInput::drawButton(Widget* key, int index) {

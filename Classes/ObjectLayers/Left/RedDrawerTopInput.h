@@ -24,7 +24,8 @@ public:
     static Color getColor(int colorType);
 
 private:
-    void setupObjects() override;
+    void setupObjects() override { initWithIndex(panelIndex); }
+    void initWithIndex(int index);
     void press(int index) override { cycle(stripe(index), WHITE, BLACK); }
     void drawButton(Widget* key, int index) override;
     bool isCorrect() const override { return currentColorTypes == CORRECT_COLOR_TYPES; }

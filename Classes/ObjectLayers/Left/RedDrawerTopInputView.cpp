@@ -24,15 +24,13 @@ void RedDrawerTopInputView::setupObjects() {
                 showNextLayer(Lock::createWithIndex(index));
         });
     }
-    onTap(ObjectName::OPEN, [this] { isTransparent(ObjectName::OPEN) ? open() : close(); });
-    setItemEvent(ItemType::KEY_SUITCASE, widget(ObjectName::ITEM));
-    hide(ObjectName::ITEM);
+    setupDoor({Sound::DOOR_OPEN_LIGHT, Sound::DOOR_CLOSE_LIGHT},
+              {{ObjectName::ITEM, ItemType::KEY_SUITCASE}});
 }
 
 void RedDrawerTopInputView::loadLayer() {
     const bool solved = isComplate(Lock::CONDITION);
-    openOnce(solved, ConditionType::RED_DRAWER_TOP_OPEN, [this] { open(); });
-    showIf(ObjectName::OPEN, isComplate(ConditionType::RED_DRAWER_TOP_OPEN));
+    loadDoor(solved, ConditionType::RED_DRAWER_TOP_OPEN);
 
     for (int index = 0; index < Lock::PANEL_COUNT; ++index) {
         const auto [middle, outer] =
@@ -40,16 +38,4 @@ void RedDrawerTopInputView::loadLayer() {
         node(middleStripe(index))->setColor(Lock::getColor(middle));
         node(outerStripes(index))->setColor(Lock::getColor(outer));
     }
-}
-
-void RedDrawerTopInputView::open() {
-    showIf(ObjectName::ITEM, !isGet(ItemType::KEY_SUITCASE));
-    opaqueIf(ObjectName::OPEN, true);
-    playSound(Sound::DOOR_OPEN_LIGHT);
-}
-
-void RedDrawerTopInputView::close() {
-    hide(ObjectName::ITEM);
-    opaqueIf(ObjectName::OPEN, false);
-    playSound(Sound::DOOR_CLOSE_LIGHT);
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "ObjectLayers/RoomView.h"
+#include "ObjectLayers/Compartment.h"
 
 // The chest's upper drawer with its three flags. The suitcase key is inside.
-class RedDrawerTopInputView : public RoomView<RedDrawerTopInputView> {
+class RedDrawerTopInputView : public RoomView<RedDrawerTopInputView, Compartment> {
 public:
     static constexpr auto LAYER_NAME = "RedDrawerTopInputView.csb";
 
     void loadLayer() override;
-    using ObjectLayer::close;
 
 private:
     void setupObjects() override;
-    void open();
-    void close();
 };

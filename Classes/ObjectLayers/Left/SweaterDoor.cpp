@@ -9,7 +9,7 @@
 // "ice" is the hanger with its icicles, and "obj" the frozen mammoth seen through the doorway.
 
 void SweaterDoor::setupObjects() {
-    opens<Meter>(ObjectName::RIGHT, LeftWall::GAUGE_ANGLE);
+    opens<Meter>(ObjectName::RIGHT, Meter::READS_3);
     opens<Hanger>(ObjectName::ICE);
     onTap(ObjectName::OPEN, [this] {
         if (LeftWall::isBoatWound() && !isUse(ItemType::KEY_DOOR))

@@ -11,8 +11,8 @@ void Bed::setupObjects() {
 }
 
 void Bed::loadLayer() {
-    showPatient(*this);
-    showChargingPhone(*this);
+    RightWall::showPatient(*this);
+    RightWall::showChargingPhone(*this);
 }
 
 void Bed::visitPatient() {

@@ -13,7 +13,7 @@ void BedSheets::setupObjects() {
 }
 
 void BedSheets::loadLayer() {
-    showChargingPhone(*this);
+    RightWall::showChargingPhone(*this);
 }
 
 void BedSheets::addPhone() {

@@ -10,7 +10,7 @@ public:
     static constexpr auto LAYER_NAME = "BedView.csb";
 
     void loadLayer() override {
-        showPatient(*this);
+        RightWall::showPatient(*this);
         showIf(ObjectName::OBJ, isUse(ItemType::PHONE));
     }
 

@@ -20,5 +20,5 @@ void BlueBoxInput::setNextString(Widget* dial, int index) {
 }
 
 void BlueBoxInput::drawButton(Widget* dial, int index) {
-    dial->child<Text>(ObjectName::TITLE)->setText(currentPassword[index]);
+    setTitle(dial, currentPassword[index]);
 }

@@ -13,9 +13,9 @@ void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::BOX, isComplate(ConditionType::BLUE_BOX_OPEN));
 
     rightWall.showIf(ObjectName::BEER, !isBonusStage());
-    rightWall.showIf(ObjectName::OBJ, isBearCured());
+    rightWall.showIf(ObjectName::OBJ, RightWall::isBearCured());
     rightWall.showIf(ObjectName::PHONE, isUse(ItemType::PHONE));
 
-    rightWall.showIf(ObjectName::CLOSE, isHutShut());
-    rightWall.showIf(ObjectName::OPEN, isHutUnlocked());
+    rightWall.showIf(ObjectName::CLOSE, RightWall::isHutShut());
+    rightWall.showIf(ObjectName::OPEN, RightWall::isHutUnlocked());
 }

@@ -24,8 +24,8 @@ void Kamakura::setupObjects() {
 }
 
 void Kamakura::loadLayer() {
-    opaqueIf(ObjectName::OBJ, !isGet(hutLever()));
-    showHutDoor(*this);
+    opaqueIf(ObjectName::OBJ, !isGet(RightWall::hutLever()));
+    RightWall::showHutDoor(*this);
 }
 
 void Kamakura::action() {
@@ -36,7 +36,7 @@ void Kamakura::action() {
     animate(ObjectName::OBJ, delay(1.5f), fadeOut(1));
     animate(LEVER_CAUGHT, delay(1.5f), flash(1, 0, 0.2f), [magnet] {
         useUp(magnet);
-        giveItem(hutLever());
+        giveItem(RightWall::hutLever());
     });
 }
 

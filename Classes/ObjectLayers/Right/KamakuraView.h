@@ -11,17 +11,15 @@ public:
     static constexpr auto LAYER_NAME = "KamakuraView.csb";
 
     void loadLayer() override {
-        showIf(ObjectName::ITEM, !isGet(hutLever()));
-        showHutDoor(*this);
+        showIf(ObjectName::ITEM, !isGet(RightWall::hutLever()));
+        RightWall::showHutDoor(*this);
     }
 
 private:
-    static constexpr float GAUGE_ANGLE = 16.5f;
-
     void setupObjects() override {
         opens<Kamakura>(ObjectName::OPEN);
         opens<KamakuraFlag>(ObjectName::WINDOW);
-        opens<Meter>(ObjectName::OBJ, GAUGE_ANGLE);
+        opens<Meter>(ObjectName::OBJ, Meter::READS_0);
         floatDecorations(front(), ObjectName::OBJ, 15, 80);
     }
 };

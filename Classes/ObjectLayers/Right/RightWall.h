@@ -3,7 +3,8 @@
 #include "Layer/NamedNodes.h"
 #include "Manager/Shorthand.h"
 
-// What the right wall shows at more than one distance.
+// What the right wall shows from more than one distance.
+namespace RightWall {
 
 // The bear leaves its bed when the hunt begins.
 inline bool isBearCured() {
@@ -43,3 +44,5 @@ inline void showHutDoor(const NamedNodes& view) {
     view.showIf(ObjectName::KEY, isHutUnlocked());
     view.showIf(ObjectName::BONUS, isHutUnlocked() && !isGet(ItemType::BONUS_GULL));
 }
+
+} // namespace RightWall

@@ -4,19 +4,11 @@
 
 // The four dials on the television cabinet's lower side door: how many red, yellow, blue and green balloons
 // are outside the windows.
-class TvLeftBottomInput : public LockView<TvLeftBottomInput> {
+class TvLeftBottomInput : public NumberLock<TvLeftBottomInput, 1, 5> {
 public:
     static constexpr auto LAYER_NAME = "TvLeftBottomInput.csb";
     static constexpr auto CONDITION = ConditionType::TV_LEFT_BOTTOM_SOLVED;
     static constexpr std::array DEFAULT_PASSWORDS{1, 1, 1, 1};
     static constexpr std::array CORRECT_PASSWORDS{5, 2, 4, 1};
     static inline UntilNewGame currentPasswords{DEFAULT_PASSWORDS};
-
-private:
-    void setupObjects() override { setupButtons(DEFAULT_PASSWORDS.size()); }
-    void press(int index) override { cycle(currentPasswords[index], 1, 5); }
-    void drawButton(Widget* dial, int index) override {
-        dial->child<Text>(ObjectName::TITLE)->setText(numbered(currentPasswords[index]));
-    }
-    bool isCorrect() const override { return currentPasswords == CORRECT_PASSWORDS; }
 };

@@ -3,7 +3,7 @@
 #include "ObjectLayers/LockLayer.h"
 
 // The ten eggs on the television cabinet's upper side door. RefrigeratorEggs shows the answer.
-class TvLeftTopInput : public LockView<TvLeftTopInput> {
+class TvLeftTopInput : public ColorLock<TvLeftTopInput> {
 public:
     static constexpr auto LAYER_NAME = "TvLeftTopInput.csb";
     static constexpr auto CONDITION = ConditionType::TV_LEFT_TOP_SOLVED;
@@ -14,14 +14,8 @@ public:
     static constexpr Eggs CORRECT_COLORS{1, 0, 0, 1, 0, 1, 1, 0, 1, 0};
     static inline UntilNewGame currentColors{DEFAULT_COLORS};
 
-private:
-    static constexpr Color BROWN{210, 157, 108};
+    static constexpr Color TINT{210, 157, 108};
 
-    void setupObjects() override { setupButtons(DEFAULT_COLORS.size()); }
-    void press(int index) override { cycle(currentColors[index], 0, 1); }
-    void drawButton(Widget* egg, int index) override {
-        egg->setColor(currentColors[index] == 0 ? Engine::WHITE : BROWN);
-    }
-    bool isCorrect() const override { return currentColors == CORRECT_COLORS; }
+private:
     bool isArmed() const override { return isComplate(ConditionType::REFRIGERATOR_BOTTOM_OPEN); }
 };

@@ -18,12 +18,6 @@ protected:
         return children;
     }
 
-    // Presses a lock's keys, one for each digit.
-    void pressKeys(std::string_view keys) {
-        for (const char key : keys)
-            press(here(std::string(1, key)));
-    }
-
     // Long enough for a right entry to be accepted, and for what it locked to open.
     void awaitOpening() {
         wait(3);

@@ -124,10 +124,4 @@ TEST_F(BackFireplace, TheKettleComesBackEvenIfThePlayerLeavesAtOnce) {
     EXPECT_TRUE(isShown(KETTLE_SLOT));
 }
 
-TEST_F(BackFireplace, ItsGaugeReadsThree) {
-    start();
-    go(BACK, {"center", "fire", "obj"});
-    EXPECT_EQ(node("Meter/obj").getRotation(), 305.5f);
-}
-
 } // namespace

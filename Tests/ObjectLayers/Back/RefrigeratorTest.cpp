@@ -119,11 +119,7 @@ TEST_F(BackRefrigerator, EachViewOnTheWayToTheFreezerHasItsAdvertPanel) {
     turnTo(BACK);
     takeCalls();
     go(BACK, {"center", "obj", "top", "input"});
-    std::vector<int> panels;
-    for (const auto& call : takeCalls().host)
-        if (call.method == "showPanelView")
-            panels.push_back(std::get<int>(call.arguments.at(0)));
-    EXPECT_THAT(panels, ElementsAre(3, 2, 1));
+    EXPECT_THAT(takeAdvertPanels(), ElementsAre(3, 2, 1));
 }
 
 } // namespace

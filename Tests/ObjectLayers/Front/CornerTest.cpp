@@ -8,8 +8,7 @@ class CabinetTest : public GameTest {
 protected:
     void enterCode() {
         go(FRONT, {"left", "input"});
-        for (const auto band : {"1", "4", "5", "6"})
-            press(std::string("ExtinguisherInput/") + band);
+        pressKeys("1456");
         wait(4);
     }
 };

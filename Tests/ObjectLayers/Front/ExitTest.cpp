@@ -102,10 +102,7 @@ TEST_P(QuickStopsTest, RingTheAlarmOnce) {
 
 class DoorTest : public GameTest {
 protected:
-    void enterCode() {
-        for (const auto pill : {"DoorInput/2", "DoorInput/4", "DoorInput/7"})
-            press(pill);
-    }
+    void enterCode() { pressKeys("247"); }
 };
 
 TEST_F(DoorTest, PickAndCodeLeadToTheEnding) {

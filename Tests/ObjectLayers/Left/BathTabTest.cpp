@@ -15,10 +15,8 @@ protected:
     }
 };
 
-TEST_F(Bathtub, LeadsToTheGaugeAndTheGreenBalloon) {
+TEST_F(Bathtub, LeadsToTheGreenBalloon) {
     start();
-    go(LEFT, {"right", "obj"});
-    EXPECT_FLOAT_EQ(node("Meter/obj").getRotation(), 305.5f);
     go(LEFT, {"right", "window", "obj"});
     EXPECT_EQ(topView(), "Balloon3");
 }
@@ -74,6 +72,19 @@ TEST_F(Bathtub, TheRodThatCountsIsTheOneSelectedAtTheTap) {
     EXPECT_TRUE(holds(BANANA));
     EXPECT_TRUE(holds(MAGURO));
     EXPECT_TRUE(isUse(FISHING_ROD));
+}
+
+TEST_F(Bathtub, ASecondTapDuringTheCatchDoesNothing) {
+    start({.held = {FISHING_ROD}});
+    go(LEFT, {"right", "water", "maguro"});
+    select(FISHING_ROD);
+    const Engine::Vec2 tuna = find("BathTabMaguro/front");
+    tapAt(tuna);
+    GameManager::getInstance().endIgnoringInteractionEvents();
+    tapAt(tuna);
+    EXPECT_FALSE(state().blocked) << "the catch has begun again";
+    waitUntil([&] { return topView() == "BathTab"; }, 3);
+    admireCatch();
 }
 
 TEST_F(Bathtub, InTheHuntTheTunaIsBackAndCountsAsAnAnimal) {

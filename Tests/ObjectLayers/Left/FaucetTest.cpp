@@ -1,3 +1,4 @@
+#include "Engine/Scene/Sprite.h"
 #include "Manager/ProgressManager.h"
 #include "Tests/Support/GameTest.h"
 
@@ -16,13 +17,7 @@ protected:
     }
 
     // The numbers of the screws that show under this path.
-    std::string screws(const std::string& parent) const {
-        std::string shown;
-        for (const char screw : {'1', '2', '3', '4'})
-            if (isShown(parent + screw))
-                shown += screw;
-        return shown;
-    }
+    std::string screws(const std::string& parent) const { return shownNumbers(parent, 4); }
 };
 
 TEST_F(SinkCorner, TheSpannerTakesOutEachScrewAndThenTheBoard) {
@@ -146,6 +141,19 @@ TEST_F(SinkCorner, TheFilledVesselIsShownEvenIfTheSelectionHasMovedOn) {
     EXPECT_TRUE(findNode("Kettle"));
 }
 
+TEST_F(SinkCorner, TheBarShowsTheMouldFullEvenIfThePlayerLeavesAtOnce) {
+    start({.complete = {FAUCET_SOLVED, FAUCET_WATER_ON}, .held = {ICE_DISH}, .used = {SPANNER}});
+    go(LEFT, {"left", "obj"});
+    select(ICE_DISH);
+    press("Faucet/front");
+    waitUntil([&] { return !state().blocked; });
+    press("GameScene/footer/back");
+    wait(1);
+    EXPECT_EQ(topView(), "FaucetView");
+    EXPECT_EQ(node<Engine::Sprite>("ItemListLayer/item1/itemImage").getPictureName(),
+              ItemPicture::ICE_DISH_WATER);
+}
+
 TEST_F(SinkCorner, TheFloatsGoUnderInTheOrderOfTheirLockAgainAndAgain) {
     start({.complete = {WHALE_AWAKE}});
     turnTo(LEFT);
@@ -156,9 +164,7 @@ TEST_F(SinkCorner, TheFloatsGoUnderInTheOrderOfTheirLockAgainAndAgain) {
     wait(0.85);
     for (int round = 0; round < 2; ++round) {
         for (int bite = 0; bite < 6; ++bite) {
-            for (const char number : {'1', '2', '3'})
-                if (isShown(std::string("FishingRod/") + number))
-                    seen += number;
+            seen += shownNumbers("FishingRod/", 3);
             wait(1);
         }
         wait(1.5);

@@ -10,26 +10,14 @@ using enum ItemType;
 
 class RedChest : public GameTest {
 protected:
-    void pressKeys(std::string_view keys) {
-        for (const char key : keys)
-            press(topView() + "/front/" + key);
-    }
-
     void setFlag(int panel, std::string_view keys) {
         tap("RedDrawerTopInputView/touch" + std::to_string(panel));
-        for (int emblem = 1; emblem <= 3; ++emblem)
-            EXPECT_EQ(isShown("RedDrawerTopInput/#" + std::to_string(emblem)), emblem == panel);
+        EXPECT_EQ(shownNumbers("RedDrawerTopInput/#", 3), std::to_string(panel));
         pressKeys(keys);
     }
 
     // The numbers of the music box's slides that show.
-    std::string slides() const {
-        std::string shown;
-        for (const char slide : {'1', '2', '3', '4'})
-            if (isShown(std::string("Recorder/obj") + slide))
-                shown += slide;
-        return shown;
-    }
+    std::string slides() const { return shownNumbers("Recorder/obj", 4); }
 
     void fitLever(ItemType lever) {
         go(LEFT, {"obj", "obj", "lever1"});
@@ -113,6 +101,15 @@ TEST_F(RedChest, ANewGameResetsBothLocks) {
     ProgressManager::getInstance().resetAllData();
     EXPECT_EQ(RedDrawerBottomInput::currentFileNames, RedDrawerBottomInput::DEFAULT_FILENAMES);
     EXPECT_EQ(RedDrawerTopInput::currentColorTypes, RedDrawerTopInput::DEFAULT_COLOR_TYPES);
+}
+
+TEST_F(RedChest, HasItsAdvertPanel) {
+    start({}, "ja");
+    turnTo(LEFT);
+    takeCalls();
+    go(LEFT, {"obj", "obj"});
+    back();
+    EXPECT_THAT(takeAdvertPanels(), testing::ElementsAre(4, 4));
 }
 
 TEST_F(RedChest, WithItsLeverTheMusicBoxShowsItsSlidesInTurn) {

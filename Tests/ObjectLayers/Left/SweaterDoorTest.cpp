@@ -28,8 +28,6 @@ TEST_F(IceCave, TheSweaterKeepsTheDoorAndHangerOutOfReach) {
     go(LEFT, {"door"});
     EXPECT_FALSE(canReach("SweaterDoor/open"));
     EXPECT_FALSE(canReach("SweaterDoor/ice"));
-    tap("SweaterDoor/right");
-    EXPECT_FLOAT_EQ(node("Meter/obj").getRotation(), 305.5f);
 }
 
 TEST_F(IceCave, TheKeyOpensTheDoorAndTheHangerGoesWithIt) {

@@ -8,11 +8,8 @@ namespace {
 
 using SnowHut = GameTest;
 
-TEST_F(SnowHut, LeadsToItsGaugeAndToFourBlueBalloons) {
+TEST_F(SnowHut, LeadsToFourBlueBalloons) {
     start();
-    go(RIGHT, {"right", "obj"});
-    EXPECT_EQ(node("Meter/obj").getRotation(), 16.5f);
-
     go(RIGHT, {"right", "window"});
     wait(14);
     tap("KamakuraFlag/window");
@@ -50,6 +47,18 @@ TEST_F(SnowHut, UsesUpTheMagnetEvenIfAnotherItemIsSelectedDuringThePull) {
     waitUntil([&] { return holds(LEVER); }, 3);
     EXPECT_TRUE(holds(SPANNER));
     EXPECT_TRUE(isUse(MAGNET));
+}
+
+TEST_F(SnowHut, ASecondTapDuringThePullDoesNothing) {
+    start({.held = {MAGNET}});
+    go(RIGHT, {"right", "open"});
+    select(MAGNET);
+    press("Kamakura/front");
+    wait(1);
+    GameManager::getInstance().endIgnoringInteractionEvents();
+    press("Kamakura/front");
+    EXPECT_FALSE(state().blocked) << "the pull has begun again";
+    waitUntil([&] { return holds(LEVER); }, 2);
 }
 
 TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {

@@ -8,15 +8,13 @@ using enum ItemType;
 namespace {
 
 using Sounds = std::vector<std::string>;
-using Presses = std::vector<int>; // key numbers
 
-const Presses EGG_PRESSES{1, 4, 6, 7, 9}, BALLOON_PRESSES{1, 1, 1, 1, 2, 3, 3, 3}, BUBBLE_PRESSES{1, 1, 3};
+constexpr auto EGG_PRESSES = "14679", BALLOON_PRESSES = "11112333", BUBBLE_PRESSES = "113";
 
 class TvCabinet : public GameTest {
 protected:
-    void enter(const Presses& presses) {
-        for (const int key : presses)
-            press(topView() + "/front/" + std::to_string(key));
+    void enter(std::string_view keys) {
+        pressKeys(keys);
         wait(0.6);
         settle();
     }
@@ -29,7 +27,7 @@ protected:
     std::string turn(int number, int times) {
         std::string seen;
         while (times-- > 0) {
-            press(topView() + "/front/" + std::to_string(number));
+            pressKeys(std::to_string(number));
             seen += dial(number);
         }
         return seen;
@@ -39,8 +37,7 @@ protected:
 TEST_F(TvCabinet, EachLockOpensItsDoorOnItsItem) {
     start({.complete = {REFRIGERATOR_BOTTOM_OPEN}, .held = {GOGGLES}});
     struct Door {
-        std::string number, lock, pickUp;
-        Presses presses;
+        std::string number, lock, pickUp, presses;
         ItemType item;
     };
     for (const Door& door : {Door{"1", "TvLeftTopInput", "phone", EGG_PRESSES, PHONE},
@@ -77,7 +74,7 @@ TEST_F(TvCabinet, TheEggsAreRefusedUntilTheRefrigeratorHasShownThem) {
 
     complate(REFRIGERATOR_BOTTOM_OPEN);
     tap("InputView/#1");
-    enter({});
+    enter("");
     EXPECT_TRUE(isComplate(TV_LEFT_TOP_OPEN)) << "the entry was forgotten";
 }
 
@@ -90,7 +87,7 @@ TEST_F(TvCabinet, TheBubblesAreRefusedUntilTheGogglesAreTaken) {
     go(RIGHT, {"left", "black", "#2"});
     take("TvTopBlack/item2");
     go(RIGHT, {"left", "#3"});
-    enter({});
+    enter("");
     EXPECT_TRUE(isComplate(TV_BOTTOM_OPEN));
     EXPECT_FALSE(holds(GOGGLES));
 }
@@ -161,7 +158,7 @@ TEST_F(TvCabinet, TheBlueBoxHasNoFifthLettersUntilItsClueCanBeSeen) {
 TEST_F(TvCabinet, TheBlueBoxOpensOnTheMatchesAndStaysOpenFromAfar) {
     start({.complete = {BINOCULARS_SOLVED, WINDOW_SOLVED}});
     go(RIGHT, {"left", "open", "input"});
-    enter({1, 1, 1, 1, 3, 4, 4});
+    enter("1111344");
     waitUntil([&] { return canReach("BlueBox/item"); }, 1);
     EXPECT_EQ(dials(), "HELP");
     EXPECT_FALSE(canReach("BlueBox/input"));
