@@ -18,8 +18,6 @@
 #include "ObjectLayers/Right/TvLeftTopInput.h"
 #include "Tools/Playtest/MiniGamePlayers.h"
 
-#include <map>
-
 namespace {
 
 using enum ItemType;
@@ -73,7 +71,7 @@ public:
         case 3042: go(RIGHT, {"left", "open"}); return takeBehind("open", "item");
         case 3043: enterCave(); tap("password"); return use(BANANA);
         case 3044: case 3045: openPhone(); tap("icon1"); tap("today/2"); return Phone::dial(p, "738052");
-        case 3046: openPhone(); tap("icon3"); return Phone::clearGame(p);
+        case 3046: openPhone(); p.wait(1); tap("icon3"); return Phone::clearGame(p);
         case 3047: go(RIGHT, {"left", "black"}); return takeBehind("#2", "item2");
         case 3048: case 3049: go(RIGHT, {"left", "#3"}); return dial(TvBottomInput::currentScale, TvBottomInput::CORRECT_SCALE);
         case 3050: go(RIGHT, {"left"}); return takeBehind("#3", "item");
@@ -151,6 +149,7 @@ private:
         waitForDoors();
         if (p.node(here(door)).getOpacity() == 0)
             tap(door);
+        p.waitUntil([&] { return p.node(here(door)).getOpacity() == 255; });
     }
     void reach(std::string_view name, std::string_view door) {
         waitForDoors();
@@ -270,16 +269,16 @@ bool Walkthrough::clearTheWay() {
         "ClearScene/sentence", "GameScene/footer/back"};
     if (Engine::EditBox::active())
         player_.type("");
-    if (player_.findNode("TutorialLayer")) {
-        player_.tapAt(MIDDLE);
-        return true;
-    }
     sawHuntEnding_ = sawHuntEnding_ || player_.canReach("ClearScene/ginger");
     for (const char* path : WAYS_OUT)
         if (player_.canReach(path)) {
             player_.press(path);
             return true;
         }
+    if (player_.findNode("TutorialLayer")) {
+        player_.tapAt(MIDDLE);
+        return true;
+    }
     return player_.state().blocked || !player_.canReach("GameScene/footer/left");
 }
 
