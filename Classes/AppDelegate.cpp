@@ -28,7 +28,7 @@ void queueInterstitial() {
                            !GameManager::getInstance().isMenuLayer();
     if (!inTheRoom || adverts.getFlg() || MemoManager::getInstance().movieRequested)
         return;
-    adverts.showIntersAd(1234, true);
+    adverts.showIntersAd(1234, true); // any chance from 100 up is a certainty
     adverts.setFlg(true);
     SceneManager::after(10, [] { AdManager::getInstance().setFlg(false); });
 }

@@ -30,6 +30,14 @@ Ref<FrameLayer> FrameLayer::createWithText(FrameType type, const std::string& me
     return dialog;
 }
 
+void FrameLayer::warn(const std::string& message) {
+    createWithText(FrameType::OK, message, fileName::WARNING);
+}
+
+void FrameLayer::ask(const std::string& question, const char* iconFile, Callback onYes) {
+    createWithText(FrameType::YES_NO, question, iconFile)->setTouchEvent(std::move(onYes));
+}
+
 FrameLayer::~FrameLayer() {
     AdManager::getInstance().showPanelView();
 }

@@ -20,6 +20,9 @@ public:
 
     // The dialog is already on the current scene, fading in. Either button just closes it.
     static Ref<FrameLayer> createWithText(FrameType type, const std::string& message, const char* iconFile);
+    // The two everyday forms: an OK dialog with the warning icon, and a question that No just closes.
+    static void warn(const std::string& message);
+    static void ask(const std::string& question, const char* iconFile, Callback onYes);
     ~FrameLayer() override;
 
     // What Yes or OK does before the dialog closes.

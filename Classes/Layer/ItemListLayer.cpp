@@ -45,20 +45,24 @@ ItemListLayer::ItemListLayer() {
 
     for (int i = 0; i < maxItemCount; ++i) {
         Widget* slot = itemButtons[i] = list->child<Widget>(Name::ITEM(i + 1));
+        itemImages[i] = slot->child<Sprite>(Name::IMAGE);
         put(slot, ItemType::NONE, UNSELECTED, "");
-        // A press of any length is a tap, wherever the finger lifts.
+        // It is a tap wherever the finger lifts.
         slot->setTouchHandler([this, slot](TouchPhase phase) {
             const bool lifted = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-            if (lifted && itemIn(slot) != ItemType::NONE)
+            if (!lifted || itemIn(slot) == ItemType::NONE)
+                return;
+            if (std::exchange(touchTime, 0) <= longTapTime)
                 tapSlot(slot);
         });
     }
     setWidgetEvent(list->child<Widget>(Name::MENU), [] { SceneManager::addOverlay(MenuLayer::create()); });
+    setupItemObjects();
     setItems();
 }
 
 void ItemListLayer::setItems() {
-    for (const Item& item : Item::all()) {
+    for (const Item& item : items) {
         if (!item.isGet() || item.isUse() || IdRange::isAnimal(item.getItemId()))
             continue;
         Engine::Log::debug("%d", item.getItemId());
@@ -107,8 +111,8 @@ void ItemListLayer::showItemViewLayer(ItemType type) {
 }
 
 void ItemListLayer::loadTexture() {
-    for (Widget* slot : itemButtons)
-        slot->child<Sprite>(Name::IMAGE)->loadPicture(pictureOf(itemIn(slot)));
+    for (int i = 0; i < maxItemCount; ++i)
+        itemImages[i]->loadPicture(pictureOf(itemIn(itemButtons[i])));
 }
 
 int ItemListLayer::getCurrentItemCount() const {
@@ -116,9 +120,9 @@ int ItemListLayer::getCurrentItemCount() const {
 }
 
 std::array<ItemType, ItemListLayer::maxItemCount> ItemListLayer::getSlotItems() const {
-    std::array<ItemType, maxItemCount> items{};
-    std::ranges::transform(itemButtons, items.begin(), itemIn);
-    return items;
+    std::array<ItemType, maxItemCount> held{};
+    std::ranges::transform(itemButtons, held.begin(), itemIn);
+    return held;
 }
 
 Vec2 ItemListLayer::getItemPosition(ItemType type) const {

@@ -2,6 +2,7 @@
 
 #include "Constants/Ids.h"
 #include "Layer/BaseLayer.h"
+#include "Manager/Records.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ public:
     void output() const {}
 
 private:
+    void setupItemObjects() { items = Item::all(); }
     // Fills the bar from the table, in the order of the ids.
     void setItems();
     Widget* findSlot(ItemType type) const;
@@ -43,5 +45,10 @@ private:
     void select(Widget* chosen);
 
     std::array<Widget*, maxItemCount> itemButtons{};
+    std::array<Sprite*, maxItemCount> itemImages{};
+    std::vector<Item> items;
     ItemType currentItemType = ItemType::NONE;
+    // A press longer than longTapTime would not be a tap, but nothing times the presses.
+    static constexpr float longTapTime = 0.2f;
+    float touchTime = 0;
 };

@@ -20,7 +20,16 @@ std::vector<ItemViewLayer*> existingViews;
 
 } // namespace
 
-ItemViewLayer::ItemViewLayer(ItemType type) : itemType(type), item(createItem(type)) {
+ItemViewLayer::ItemViewLayer(ItemType type) {
+    initWithItemType(type);
+    existingViews.push_back(this);
+    GameManager::getInstance().setItemViewLayerFlg(true);
+    AdManager::getInstance().hideAllPanelView();
+}
+
+void ItemViewLayer::initWithItemType(ItemType type) {
+    itemType = type;
+    item = createItem(type);
     setSize({Screen::WIDTH, Screen::ROOM_BOTTOM + Screen::ROOM_HEIGHT});
     const auto layout = loadLayout(Name::NAME);
     addChild(layout);
@@ -37,9 +46,6 @@ ItemViewLayer::ItemViewLayer(ItemType type) : itemType(type), item(createItem(ty
     panel->setOpacity(0);
     panel->runAction(spawn(fadeIn(0.1f), sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, 1))));
 
-    existingViews.push_back(this);
-    GameManager::getInstance().setItemViewLayerFlg(true);
-    AdManager::getInstance().hideAllPanelView();
     after(0.2f, [] { AdManager::getInstance().hideAllPanelView(); });
 }
 

@@ -22,7 +22,9 @@ public:
     void close();
 
 private:
-    ItemType itemType;
+    void initWithItemType(ItemType type);
+
+    ItemType itemType = ItemType::NONE;
     Node* panel = nullptr;
     Ref<Widget> item;
 };

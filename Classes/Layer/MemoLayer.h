@@ -30,6 +30,11 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch&) override { endStroke(); }
 
+    // The field is at the top of the sheet, so the pad need not make way for a keyboard.
+    virtual void keyboardWillShow() {}
+    virtual void keyboardDidShow() {}
+    virtual void keyboardWillHide() {}
+    virtual void keyboardDidHide() {}
     void editBoxEditingDidBegin(Engine::EditBox* box) override;
     void editBoxEditingDidEnd(Engine::EditBox* box) override;
 

@@ -30,14 +30,9 @@ void showAdvert() {
         AdManager::getInstance().showPanelView();
 }
 
-void ask(const char* question, const char* icon, Callback onYes) {
-    FrameLayer::createWithText(FrameLayer::FrameType::YES_NO, question, icon)
-        ->setTouchEvent(std::move(onYes));
-}
-
 void askForNewGame() {
     ignoreInput(1);
-    ask(localized(Message::NEW_GAME, Message::EN_NEW_GAME), FrameLayer::fileName::WARNING, [] {
+    FrameLayer::ask(localized(Message::NEW_GAME, Message::EN_NEW_GAME), FrameLayer::fileName::WARNING, [] {
         ProgressManager::getInstance().resetAllData();
         SceneManager::getInstance().sceneWithFade(SceneManager::SceneType::TITLE);
         SoundManager::getInstance().stopMusic();
@@ -121,6 +116,6 @@ void MenuLayer::requestHint() {
 }
 
 void MenuLayer::showFrameLayer() {
-    ask(localized(Message::HINT_MOVIE, Message::EN_HINT_MOVIE), FrameLayer::fileName::HINT,
-        [] { AdManager::getInstance().showMovie(); });
+    FrameLayer::ask(localized(Message::HINT_MOVIE, Message::EN_HINT_MOVIE), FrameLayer::fileName::HINT,
+                    [] { AdManager::getInstance().showMovie(); });
 }

@@ -13,6 +13,11 @@ public:
     // Offers a video in exchange for the hint.
     void showFrameLayer();
 
+    // The volumes are set in the settings panel, so the menu has no switch for these to work.
+    void setupVolumeIcon() {}
+    void switchingVolume() {}
+    void setVolumeTexture() {}
+
 private:
     // The menu's buttons pay no heed to the modal lock.
     static void setWidgetEvent(Widget* widget, Callback callback) { onTouchEnd(widget, std::move(callback)); }

@@ -12,6 +12,8 @@ public:
     ~SettingLayer() override;
 
     void update(float seconds) override;
+    // The panel only fades.
+    void runAnimation() {}
 
 private:
     Engine::Slider* setupSlider(const char* name, int percent);

@@ -18,7 +18,6 @@ namespace Log = Engine::Log;
 
 namespace {
 
-constexpr int ALWAYS = 1000;
 constexpr auto WAITING = "広告が表示されます。\n\nしばらくお待ちください...";
 constexpr auto EN_WAITING = "The advertisement is displayed.\n\nPlease wait...";
 
@@ -91,9 +90,7 @@ void AdManager::showErrorMessage() {
     blockTouches(1.5f);
     SceneManager::after(1.2f, [] {
         namespace Message = MessageConstants::FrameLayer;
-        FrameLayer::createWithText(FrameLayer::FrameType::OK,
-                                   localized(Message::NOT_HINT_MOVIE, Message::EN_NOT_HINT_MOVIE),
-                                   FrameLayer::fileName::WARNING);
+        FrameLayer::warn(localized(Message::NOT_HINT_MOVIE, Message::EN_NOT_HINT_MOVIE));
     });
 }
 

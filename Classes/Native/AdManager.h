@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Constants/Publisher.h"
+#include "Engine/Core/Geometry.h"
 #include "Native/ADFMovieRewardDelegate.h"
 #include "Native/AdPanel.h"
 
@@ -10,6 +11,9 @@ class AdManager : public Singleton<AdManager>,
                   public Publisher::AdvertIds,
                   public Adfurikun::ADFMovieRewardDelegate {
 public:
+    // A chance, in percent, that never loses its roll.
+    static constexpr int ALWAYS = 1000;
+
     AdManager() { loadAdmobMovieRewardAd(); }
 
     // Shows the panel, if any, that belongs to what the game scene has on top.
@@ -41,4 +45,6 @@ public:
 private:
     bool backgroundGuard = false;
     AdPanel currentPanel = AdPanel::NONE;
+    // One for each panel. They stay empty, as the host places its panels itself.
+    std::array<Engine::Rect, 6> panelRects{};
 };

@@ -67,8 +67,8 @@ void NativeLauncher::hideHeaderBanner() {
 }
 
 void NativeLauncher::hideBanners() {
-    hideFooterBanner();
     hideHeaderBanner();
+    hideFooterBanner();
 }
 
 void NativeLauncher::showPanelView(int index) {

@@ -25,7 +25,7 @@ struct NativeLauncher {
     static void hideFooterBanner();
     static void showHeaderBanner();
     static void hideHeaderBanner();
-    // Footer, then header.
+    // Both of them.
     static void hideBanners();
 
     static void showPanelView(int index);

@@ -17,8 +17,7 @@ void provideIncentive() {
 }
 
 void showFrameLayer() {
-    FrameLayer::createWithText(FrameLayer::FrameType::OK, MessageConstants::FrameLayer::NOT_HINT_MOVIE,
-                               FrameLayer::fileName::WARNING);
+    FrameLayer::warn(MessageConstants::FrameLayer::NOT_HINT_MOVIE);
 }
 
 bool isJapan() {

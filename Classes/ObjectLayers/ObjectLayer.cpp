@@ -29,8 +29,7 @@ void fadeAway(Widget* widget, Callback then) {
 
 void sayBarIsFull() {
     namespace Message = MessageConstants::FrameLayer;
-    FrameLayer::createWithText(FrameLayer::FrameType::OK, localized(Message::ITEM_MAX, Message::EN_ITEM_MAX),
-                               FrameLayer::fileName::WARNING);
+    FrameLayer::warn(localized(Message::ITEM_MAX, Message::EN_ITEM_MAX));
 }
 
 } // namespace

@@ -27,15 +27,11 @@ constexpr ReviewTexts KOREAN_REVIEW{
     "이 게임을 즐길 수셨습니까?\n\n꼭이 게임의 평가를 부탁드립니다.\n\n향후 개발에 도움이됩니다.", "시시하기",
     "네"};
 
-// Above 100, so that the advert never loses its roll.
-constexpr int ADVERT_CHANCE = 1000;
-
 } // namespace
 
 ClearScene::ClearScene() : allAnimals(BonusListLayer::getGingerCount() == BonusListLayer::maxGingerCount) {
     createButtons();
-    NativeLauncher::hideHeaderBanner();
-    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideBanners();
     SoundManager::getInstance().stopMusic();
 
     complate(ConditionType::GAME_CLEARED);
@@ -120,8 +116,7 @@ void ClearScene::showNextLayer() {
 void ClearScene::showFrameLayer() {
     ignoreInput(2);
     after(2, [this] {
-        FrameLayer::createWithText(FrameLayer::FrameType::OK, localized(Message::GINGER, Message::EN_GINGER),
-                                   FrameLayer::fileName::WARNING);
+        FrameLayer::warn(localized(Message::GINGER, Message::EN_GINGER));
         setButtonsEnabled(true);
     });
 }
@@ -138,5 +133,5 @@ void ClearScene::sceneTransition() {
     panel->setTouchEnabled(false);
     SoundManager::getInstance().stopMusic();
     SceneManager::getInstance().sceneWithFade(SceneManager::SceneType::TITLE);
-    after(1, [] { AdManager::getInstance().showIntersAd(ADVERT_CHANCE, false); });
+    after(1, [] { AdManager::getInstance().showIntersAd(AdManager::ALWAYS, false); });
 }

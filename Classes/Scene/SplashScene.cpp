@@ -7,8 +7,7 @@
 namespace Name = Constants::SplashScene;
 
 SplashScene::SplashScene() {
-    NativeLauncher::hideFooterBanner();
-    NativeLauncher::hideHeaderBanner();
+    NativeLauncher::hideBanners();
     const auto root = loadLayout(Name::NAME);
     addChild(root);
     root->child(Name::SPLASH)->runAction(sequence(fadeIn(2), delay(1), [] {

@@ -19,8 +19,7 @@ using SceneType = SceneManager::SceneType;
 TitleScene::TitleScene() {
     createButtons();
     showSnow();
-    NativeLauncher::hideHeaderBanner();
-    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideBanners();
     DataManager::getInstance().saveReviewFlg(false);
 }
 
@@ -84,14 +83,12 @@ void TitleScene::setWidgetEvent(Widget* image, Callback callback) {
 
 void TitleScene::showFrameLayer() {
     ignoreInput(1);
-    const auto dialog = FrameLayer::createWithText(FrameLayer::FrameType::YES_NO,
-                                                   localized(Message::NEW_GAME, Message::EN_NEW_GAME),
-                                                   FrameLayer::fileName::WARNING);
-    dialog->setTouchEvent([this] {
-        ProgressManager::getInstance().resetAllData();
-        sceneTransition(SceneType::GAME);
-        AdManager::getInstance().hideNativeMovie();
-    });
+    FrameLayer::ask(localized(Message::NEW_GAME, Message::EN_NEW_GAME), FrameLayer::fileName::WARNING,
+                    [this] {
+                        ProgressManager::getInstance().resetAllData();
+                        sceneTransition(SceneType::GAME);
+                        AdManager::getInstance().hideNativeMovie();
+                    });
 }
 
 void TitleScene::showImage(const char* file, bool hidden) {
