@@ -2,6 +2,7 @@
 
 #include "Engine/Storage/Files.h"
 #include "Manager/SceneManager.h"
+#include "ObjectLayers/LockLayer.h"
 #include "Scene/GameScene.h"
 
 #include <fcntl.h>
@@ -24,6 +25,7 @@ constexpr int MAX_UNCOVERINGS = 2;
 struct Hotspot {
     Ref<Widget> widget;
     Vec2 point;
+    int opacity; // a door that has been opened is worth another tap
 };
 using Hotspots = std::vector<Hotspot>;
 
@@ -32,7 +34,7 @@ void collectHotspots(const Player& player, Node& node, Hotspots& found) {
         return;
     if (auto* widget = dynamic_cast<Widget*>(&node); widget && widget->isTouchEnabled()) {
         try {
-            found.push_back({Ref<Widget>(widget), player.find(*widget)});
+            found.push_back({Ref<Widget>(widget), player.find(*widget), widget->getOpacity()});
         } catch (const Playtest::Error&) {
             // It is covered, or off the screen.
         }
@@ -71,13 +73,18 @@ struct Expedition {
 
     // Tries those hotspots of the top view that have not been tried.
     void search(const Hotspots& tried = {}, int uncoverings = 0) const {
+        ObjectLayer* view = SceneManager::getGameScene()->getTopLayer();
         Hotspots all, fresh;
-        collectHotspots(player, *SceneManager::getGameScene()->getTopLayer(), all);
+        collectHotspots(player, *view, all);
         std::ranges::copy_if(all, std::back_inserter(fresh), [&](const Hotspot& hotspot) {
-            return std::ranges::find(tried, hotspot.widget, &Hotspot::widget) == tried.end();
+            return std::ranges::none_of(tried, [&](const Hotspot& old) {
+                return old.widget == hotspot.widget && old.opacity == hotspot.opacity;
+            });
         });
         if (explorer.onRest && (uncoverings == 0 || !fresh.empty()))
             explorer.onRest();
+        if (dynamic_cast<LockLayer*>(view)) // its keys lead nowhere
+            return;
         all.insert(all.end(), tried.begin(), tried.end());
         for (const Hotspot& hotspot : fresh)
             inCopyOfGame([&] { follow(hotspot, all, uncoverings); });

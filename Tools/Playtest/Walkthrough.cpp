@@ -309,6 +309,12 @@ bool Walkthrough::step() {
     return true;
 }
 
+void Walkthrough::followOutOfTurn(int hint) {
+    returnToHub();
+    Moves(player_).follow(hint);
+    returnToHub();
+}
+
 void Walkthrough::playToTheEnd() {
     while (step()) {
     }

@@ -11,6 +11,8 @@ public:
     // Follows one hint. False, with nothing done, once the way has led through the hunt's ending.
     bool step();
     void playToTheEnd();
+    // Makes the moves of any hint, current or not, from wherever the game is.
+    void followOutOfTurn(int hint);
     // Gets past the title, the endings, the tutorial and whatever is open, until the bare hub shows.
     void returnToHub();
 
