@@ -139,6 +139,9 @@ constexpr ItemType itemOf(LocationType animal) {
 }
 
 namespace IdRange {
+inline constexpr int FIRST_ITEM = 1001;
+inline constexpr int FIRST_CONDITION = 2001;
+
 constexpr bool isItem(int id) {
     return id < 2000;
 }
