@@ -15,7 +15,7 @@ using Engine::Image;
 
 namespace {
 
-constexpr size_t MAX_STATES = 6;
+constexpr size_t MAX_STATES = 7;
 // Two states count as different if this share of their pixels differs by this much.
 constexpr double MIN_SHARE = 0.004;
 constexpr int MIN_CONTRAST = 90;

@@ -13,12 +13,13 @@ namespace {
 
 // The room is explored after every so many hints.
 constexpr int STEPS_BETWEEN_CHECKPOINTS = 5;
-// A state that lasts this long is no step of a fade.
-constexpr int STILL_FRAMES = 3;
+// A state that lasts this long is no step of a fade or of a turn.
+constexpr int STILL_FRAMES = 14;
 
 // Frontmost first.
 constexpr std::array OVERLAYS{"FrameLayer", "HintViewLayer", "SettingLayer", "MenuLayer",
                               "MemoLayer",  "TutorialLayer", "LineAt"};
+constexpr std::array MINI_GAMES{"FirstGameLayer", "SecondGameLayer"};
 constexpr std::array WALLS{"front", "right", "back", "left"};
 
 void describeShown(const Node& node, std::string& text) {
@@ -41,6 +42,9 @@ Sight frontmost(const Player& player) {
             return {overlay, node};
     if (const ItemViewLayer* zoomed = ItemViewLayer::frontmost())
         return {"Item" + std::to_string(static_cast<int>(zoomed->getItemType())), zoomed, true};
+    for (const char* game : MINI_GAMES)
+        if (const Node* node = player.findNode(game))
+            return {game, node, true};
     const auto state = player.state();
     const GameScene* scene = SceneManager::getGameScene();
     if (!scene)
@@ -52,7 +56,11 @@ Sight frontmost(const Player& player) {
 
 Sight look(const Player& player) {
     Sight sight = frontmost(player);
+    // The way there counts: one view shows all the gauges.
     std::string text = sight.name;
+    if (sight.name == "Meter")
+        for (const auto& view : player.state().views)
+            text += view;
     describeShown(*sight.node, text);
     sight.state = std::hash<std::string>{}(text);
     return sight;
