@@ -25,7 +25,7 @@ std::string locate(std::string_view name) {
     if (path.empty())
         path = Files::find(std::string(name.substr(0, name.rfind('.'))) + ".ogg");
     if (path.empty())
-        Log::warning("The sound %s is missing", std::string(name).c_str());
+        Log::error("The sound %s is missing", std::string(name).c_str());
     return path;
 }
 

@@ -1,33 +1,11 @@
-#include "Tests/Support/Folders.h"
-#include "Tests/Support/GameTest.h"
+#include "Tests/Support/ProgramTest.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 using testing::HasSubstr, testing::Not;
-
-namespace {
-
-// Runs the real programs.
-class Programs : public GameTest {
-protected:
-    // In the data directory, with no sound card. The output goes to `output`.
-    int run(const std::string& script) {
-        writeFile("script.sh", script);
-        // The display's drivers keep memory to the end; the other tests look for leaks of our own.
-        const std::string command = "cd '" + dataDir() + "' && PATH='" + programFolder() + "':$PATH" +
-                                    " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none XDG_RUNTIME_DIR=$PWD" +
-                                    " env -u DISPLAY -u WAYLAND_DISPLAY bash script.sh >output.txt 2>&1";
-        const int status = std::system(command.c_str());
-        output = readFile("output.txt");
-        return status;
-    }
-
-    std::string output;
-};
-
-} // namespace
+using Programs = ProgramTest;
 
 TEST_F(Programs, BadInputGivesOneClearLineAndAFailure) {
     const std::pair<const char*, const char*> CASES[] = {
