@@ -17,9 +17,9 @@ const std::string TABLES[] = {"Item.csv", "Condition.csv", "Hint_English.csv"};
 // Every flag of the running game's progress, as '0' or '1'.
 std::string progress() {
     std::string flags;
-    for (int id = static_cast<int>(ItemType::EXTINGUISHER); id <= static_cast<int>(ItemType::BONUS_MAGURO); ++id)
+    for (int id = IdRange::FIRST_ITEM; id <= static_cast<int>(ItemType::BONUS_MAGURO); ++id)
         flags += {char('0' + isGet(ItemType{id})), char('0' + isUse(ItemType{id}))};
-    for (int id = static_cast<int>(ConditionType::TUTORIAL_SHOWN); id <= static_cast<int>(ConditionType::BONUS_BREAD_TOASTED); ++id)
+    for (int id = IdRange::FIRST_CONDITION; id <= static_cast<int>(ConditionType::BONUS_BREAD_TOASTED); ++id)
         flags += '0' + isComplate(ConditionType{id});
     for (const Hint& hint : Hint::all())
         flags += '0' + hint.isOpen();
