@@ -93,8 +93,8 @@ effect() {
 }
 
 # The game turns each piece down by a factor of its own; these levels make up for it.
-loop bgm_title $((16 * 3)) -21  # played at 0.5
-loop bgm_game $((40 * 4)) -29   # at 1
+loop bgm_title $((16 * 3)) -22  # played at 0.5
+loop bgm_game $((40 * 4)) -30   # at 1
 loop bgm_ginger $((32 * 4)) -22 # at 0.5
 loop bgm_game1 $((24 * 4)) -17  # at 0.3
 piece stageclear -22            # at 1

@@ -59,11 +59,11 @@ notes 0 0 $MARIMBA 'g/2 c'\''2' fade h 0 0.3 0.2
 effect yes -17
 
 notes 0 0 $MARIMBA 'e/2 c2' fade h 0 0.3 0.2
-effect no -21
+effect no -20
 
 # A lock's key goes down and comes up.
 click 0 0 1900
-ring 0 -1 0.14 620 2.1
+ring 0 2 0.24 620 2.1
 click 0.05 -11 2500
 effect vanity_btn -21
 
@@ -88,7 +88,7 @@ effect itemGet -17
 click 0 -6 1500
 notes 0.02 0 $GLOCKENSPIEL "a3/2 f3/2 a3/2 [fc']8" fade h 0 1.5 0.9
 notes 0.47 -3 $CELESTA '[FAcf]8' fade h 0 1.1 0.7
-effect correct -16
+effect correct -19
 
 # An item has done its work.
 notes 0 0 $HARP 'F/2G/2A/2c/2d/2f/2 [ca]8' fade h 0 1.4 0.8
@@ -135,8 +135,8 @@ effect refrigerator_open -19
 
 # Sheet steel.
 click 0 0 1500
-ring 0 -2 0.9 210 1.73 2.61 3.94 5.32 7.1
-ring 0.07 -5 0.7 467 1.39 2.27 3.53
+ring 0 -2 1.6 210 1.73 2.61 3.94 5.32 7.1
+ring 0.07 -4 1.3 467 1.39 2.27 3.53
 struck 0 -5 0.5 whitenoise bandpass 1300 1q tremolo 38 80
 effect locker -16 reverb 25 40 25
 
@@ -161,7 +161,7 @@ for stroke in 0 1 2 3; do
     ring "$(calc "$stroke / 16")" 0 1 $((stroke % 2 ? 1976 : 1661)) 2.32 3.9
     click "$(calc "$stroke / 16")" -10 3200
 done
-effect bell -18
+effect bell -19
 
 # A spanner turns a bolt out.
 ring 0 -3 0.3 1900 1.51 2.7
@@ -243,7 +243,7 @@ effect cushion -20
 
 # A hit in the phone's games.
 knock 0 0 520
-struck 0 -1 0.25 'sine 420/160'
+struck 0 3 0.5 'sine 420/160'
 click 0 -4 1700
 effect collision -17
 
@@ -284,7 +284,7 @@ swell 0 0 0.4 0.3 'sawtooth 27/38' highpass 110 equalizer 330 4q 16 equalizer 78
 swell 0 -7 0.4 0.3 pinknoise bandpass 520 1.5q tremolo 32 90
 swell 0.78 -15 0.12 0.48 pinknoise bandpass 1200 1.5q
 swell 0.78 -17 0.12 0.48 'sine 900/520'
-effect whale -23
+effect whale -22
 
 # Chatter, then a rising and falling whistle.
 for chirp in 0 0.07 0.14 0.21; do
