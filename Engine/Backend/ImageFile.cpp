@@ -2,9 +2,12 @@
 
 #include "Engine/Backend/Sdl.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace Engine::ImageFile {
@@ -33,6 +36,61 @@ Size readJpegSize(std::istream& file) {
     return {};
 }
 
+// SDL_image reads these too, but only whole, which doubles the memory that a picture takes while it loads.
+bool decodeQoi(std::string_view bytes, int width, int height, const StripSink& sink) {
+    constexpr size_t HEADER = 14, END_MARKER = 8; // the marker is longer than any one operation
+    std::array<Color, 64> seen;
+    seen.fill(TRANSPARENT);
+    Color pixel = BLACK;
+    size_t at = HEADER;
+    int repeats = 0;
+    const auto next = [&] { return static_cast<uint8_t>(bytes[at++]); };
+    const auto shift = [&](int red, int green, int blue) {
+        pixel = {uint8_t(pixel.r + red), uint8_t(pixel.g + green), uint8_t(pixel.b + blue), pixel.a};
+    };
+    Image strip{width, 0, {}};
+    for (int top = 0; top < height; top += STRIP_HEIGHT) {
+        strip.height = std::min(STRIP_HEIGHT, height - top);
+        strip.pixels.resize(width * strip.height);
+        for (Color& out : strip.pixels) {
+            if (repeats > 0) {
+                --repeats;
+                out = pixel;
+                continue;
+            }
+            if (at + END_MARKER >= bytes.size())
+                return false;
+            const int operation = next(), low = operation & 63;
+            if (operation >= 0xfe) {
+                pixel = {next(), next(), next(), operation == 0xff ? next() : pixel.a};
+            } else if (operation >= 0xc0) {
+                repeats = low;
+            } else if (operation >= 0x80) {
+                const int green = low - 32, others = next();
+                shift(green + (others >> 4) - 8, green, green + (others & 15) - 8);
+            } else if (operation >= 0x40) {
+                shift((low >> 4) - 2, (low >> 2 & 3) - 2, (low & 3) - 2);
+            } else {
+                pixel = seen[low];
+            }
+            out = seen[(pixel.r * 3 + pixel.g * 5 + pixel.b * 7 + pixel.a * 11) % 64] = pixel;
+        }
+        sink(strip, top);
+    }
+    return true;
+}
+
+bool decodeWithSdl(std::string_view bytes, const StripSink& sink) {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return false;
+    const auto* first = static_cast<const Color*>(surface->pixels);
+    sink({surface->w, surface->h, {first, first + surface->w * surface->h}}, 0);
+    return true;
+}
+
 } // namespace
 
 std::optional<Size> readSize(const std::string& path) {
@@ -51,16 +109,24 @@ std::optional<Size> readSize(const std::string& path) {
     return file && shorter > 0 && longer <= LONGEST_SIDE ? std::optional(size) : std::nullopt;
 }
 
+bool decode(const std::string& path, const StripSink& sink) {
+    const auto size = readSize(path);
+    const std::string bytes = Files::read(path).value_or("");
+    if (size && (bytes.starts_with("qoif") ? decodeQoi(bytes, size->width, size->height, sink)
+                                           : decodeWithSdl(bytes, sink)))
+        return true;
+    Log::error("The picture %s is damaged", path.c_str());
+    return false;
+}
+
 Image decode(const std::string& path) {
-    Surface surface(IMG_Load(path.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) {
-        Log::error("The picture %s is damaged: %s", path.c_str(), SDL_GetError());
-        return {};
-    }
-    const auto* first = static_cast<const Color*>(surface->pixels);
-    return {surface->w, surface->h, {first, first + surface->w * surface->h}};
+    Image whole;
+    const auto append = [&](const Image& strip, int top) {
+        whole.width = strip.width;
+        whole.height = top + strip.height;
+        whole.pixels.insert(whole.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+    };
+    return decode(path, append) ? whole : Image{};
 }
 
 bool savePng(const Image& image, const std::string& path) {

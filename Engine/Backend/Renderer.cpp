@@ -9,18 +9,8 @@
 namespace Engine {
 namespace {
 
-// A picture at full size, half, a quarter and so on. Only the sizes that get drawn are made.
-struct Uploads {
-    std::weak_ptr<SDL_Renderer> renderer;
-    std::array<std::optional<SDL_Texture*>, 5> levels;
-
-    ~Uploads() {
-        if (!renderer.expired()) // a renderer takes its textures with it
-            for (const auto& level : levels)
-                if (level && *level)
-                    SDL_DestroyTexture(*level);
-    }
-};
+// Beyond this, pictures that are not on the screen give up their place and are decoded again when needed.
+constexpr size_t TEXTURE_BUDGET = 16 << 20;
 
 Image halved(const Image& image) {
     Image half{(image.width + 1) / 2, (image.height + 1) / 2, {}};
@@ -43,12 +33,38 @@ Image halved(const Image& image) {
     return half;
 }
 
+// Puts a strip of the full-size picture into a texture that is so many halvings smaller.
+void fill(SDL_Texture* texture, const Image& strip, int top, int halvings) {
+    if (halvings > 0)
+        return fill(texture, halved(strip), top / 2, halvings - 1);
+    const SDL_Rect place{0, top, strip.width, strip.height};
+    SDL_UpdateTexture(texture, &place, strip.pixels.data(), strip.width * sizeof(Color));
+}
+
 SDL_Rect onWholePixels(const Rect& box) {
     const int left = std::lround(box.x), top = std::lround(box.y);
     return {left, top, int(std::lround(box.right())) - left, int(std::lround(box.top())) - top};
 }
 
 } // namespace
+
+// A picture at full size, half, a quarter and so on. Only the sizes that get drawn are made.
+struct Renderer::Uploads {
+    std::weak_ptr<SDL_Renderer> renderer;
+    std::array<std::optional<SDL_Texture*>, 5> levels;
+    size_t bytes = 0;
+    uint64_t lastDrawn = 0;
+
+    ~Uploads() { release(); }
+    void release() {
+        if (!renderer.expired()) // a renderer takes its textures with it
+            for (const auto& level : levels)
+                if (level && *level)
+                    SDL_DestroyTexture(*level);
+        levels = {};
+        bytes = 0;
+    }
+};
 
 Transform letterbox(Size design, int width, int height) {
     const float scale = std::min(width / design.width, height / design.height);
@@ -67,6 +83,10 @@ void Renderer::drawScene() {
     SDL_GetRendererOutputSize(sdl(), &width, &height);
     toPixels_ = letterbox(Director::get().windowSize(), width, height);
     appliedClip_.reset();
+    // What the last frame showed is probably still to be drawn in this one, unless the scene has changed.
+    const Scene* scene = Director::get().shownScene();
+    onScreenSince_ = std::exchange(lastScene_, scene) == scene ? frame_ : frame_ + 1;
+    ++frame_;
     SDL_RenderSetClipRect(sdl(), nullptr);
     SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
     SDL_RenderClear(sdl());
@@ -82,30 +102,41 @@ void Renderer::applyClip() {
     SDL_RenderSetClipRect(sdl(), &clip);
 }
 
+void Renderer::makeRoomFor(size_t bytes) {
+    std::erase_if(uploads_, [](const auto& uploads) { return uploads.expired(); });
+    std::ranges::sort(uploads_, std::greater(),
+                      [](const auto& uploads) { return uploads.lock()->lastDrawn; });
+    for (const auto& each : uploads_) {
+        const auto uploads = each.lock();
+        if ((bytes += uploads->bytes) > TEXTURE_BUDGET && uploads->lastDrawn < onScreenSince_)
+            uploads->release();
+    }
+}
+
 SDL_Texture* Renderer::upload(Texture& texture, float pixelsPerTexel) {
     auto* uploads = static_cast<Uploads*>(texture.uploaded.get());
     if (!uploads || uploads->renderer.lock() != renderer_) {
         const auto fresh = std::make_shared<Uploads>();
         fresh->renderer = renderer_;
         texture.uploaded = fresh;
+        uploads_.push_back(fresh);
         uploads = fresh.get();
     }
+    uploads->lastDrawn = frame_;
     // Linear filtering skips texels when it shrinks by more than half.
     size_t level = 0;
     for (; pixelsPerTexel < 0.5f && level + 1 < uploads->levels.size(); pixelsPerTexel *= 2)
         ++level;
     auto& slot = uploads->levels[level];
     if (!slot) {
-        Image image = texture.decode();
-        for (size_t count = 0; count < level; ++count)
-            image = halved(image);
-        slot = image.pixels.empty() ? nullptr
-                                    : SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32,
-                                                        SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-        if (*slot) {
-            SDL_UpdateTexture(*slot, nullptr, image.pixels.data(), image.width * sizeof(Color));
-            SDL_SetTextureScaleMode(*slot, SDL_ScaleModeLinear);
-        }
+        const auto atLevel = [&](float side) { return static_cast<int>(std::ceil(side / (1 << level))); };
+        const int width = atLevel(texture.size().width), height = atLevel(texture.size().height);
+        const size_t bytes = width * height * sizeof(Color);
+        makeRoomFor(bytes);
+        uploads->bytes += bytes;
+        slot = SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_SetTextureScaleMode(*slot, SDL_ScaleModeLinear);
+        texture.decode([&](const Image& strip, int top) { fill(*slot, strip, top, level); });
     }
     return *slot;
 }
@@ -131,23 +162,17 @@ void Renderer::drawTexture(Texture& texture, const Rect& box, Color tint, Blend 
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Renderer::fillTriangles(std::span<const Vertex> vertices) {
-    const Transform place = toPixels_ * state.toWorld;
-    static std::vector<SDL_Vertex> placed;
-    placed.clear();
-    for (const auto& [position, color] : vertices) {
-        const Vec2 at = place.apply(position);
-        placed.push_back({{at.x, at.y}, {color.r, color.g, color.b, color.faded(state.opacity).a}, {}});
-    }
-    applyClip();
-    SDL_RenderGeometry(sdl(), nullptr, placed.data(), placed.size(), nullptr, 0);
-}
-
 void Renderer::fillRect(const Rect& box, Color color) {
     if (state.toWorld.xAxis.y != 0 || state.toWorld.yAxis.x != 0) {
-        const Vertex a{box.origin(), color}, b{{box.right(), box.y}, color};
-        const Vertex c{{box.right(), box.top()}, color}, d{{box.x, box.top()}, color};
-        fillTriangles(std::array{a, b, c, a, c, d});
+        const auto corner = [&](float x, float y) -> SDL_Vertex {
+            const Vec2 at = (toPixels_ * state.toWorld).apply(Vec2{x, y});
+            return {{at.x, at.y}, {color.r, color.g, color.b, color.faded(state.opacity).a}, {}};
+        };
+        const SDL_Vertex corners[] = {corner(box.x, box.y), corner(box.right(), box.y),
+                                      corner(box.right(), box.top()), corner(box.x, box.top())};
+        constexpr int TRIANGLES[] = {0, 1, 2, 0, 2, 3};
+        applyClip();
+        SDL_RenderGeometry(sdl(), nullptr, corners, 4, TRIANGLES, 6);
         return;
     }
     const SDL_Rect target = onWholePixels(toPixels_.apply(state.toWorld.apply(box).intersection(state.clip)));

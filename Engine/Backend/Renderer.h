@@ -18,15 +18,20 @@ public:
 
 private:
     void drawTexture(Texture& texture, const Rect& box, Color tint, Blend blend) override;
-    void fillTriangles(std::span<const Vertex> vertices) override;
     void fillRect(const Rect& box, Color color) override;
 
+    struct Uploads;
+
     void applyClip();
+    void makeRoomFor(size_t bytes);
     SDL_Texture* upload(Texture& texture, float pixelsPerTexel);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     Transform toPixels_;
     std::optional<Rect> appliedClip_;
+    std::vector<std::weak_ptr<Uploads>> uploads_; // the textures own them
+    uint64_t frame_ = 0, onScreenSince_ = 0;
+    const Node* lastScene_ = nullptr; // only ever compared
 };
 
 // From the design screen (y up) to the largest centred area of that shape in a window (y down).

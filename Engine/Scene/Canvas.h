@@ -2,18 +2,11 @@
 
 #include "Engine/Scene/Texture.h"
 
-#include <span>
-
 namespace Engine {
 
 class Node;
 
 enum class Blend { Normal, Additive };
-
-struct Vertex {
-    Vec2 position;
-    Color color;
-};
 
 // What nodes draw on, in their own coordinates. It applies the node's opacity to every colour.
 class Canvas {
@@ -21,8 +14,6 @@ public:
     virtual ~Canvas() = default;
 
     virtual void drawTexture(Texture& texture, const Rect& box, Color tint, Blend blend = Blend::Normal) = 0;
-    // Three vertices to a triangle.
-    virtual void fillTriangles(std::span<const Vertex> vertices) = 0;
     virtual void fillRect(const Rect& box, Color color) = 0;
 
     // Narrows the clip to a box in the node's coordinates, for the rest of its drawing.

@@ -116,7 +116,7 @@ void Director::draw(Canvas& canvas) {
     const Rect whole{0, 0, window.width, window.height};
     const float progress = leaving_ ? fadeElapsed_ / fade_.seconds : 1;
     if (scene_)
-        drawTree(progress < 0.5f ? *leaving_ : *scene_, canvas, window);
+        drawTree(*shownScene(), canvas, window);
     if (leaving_) {
         canvas.state = {.toWorld = {}, .opacity = 1 - std::abs(2 * progress - 1), .clip = whole};
         canvas.fillRect(whole, fade_.through);

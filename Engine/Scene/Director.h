@@ -38,6 +38,8 @@ public:
     void runScene(Ref<Scene> scene, float fadeSeconds = 0, Color through = WHITE);
     // During a fade, the scene that is coming in.
     Scene* runningScene() const { return scene_.get(); }
+    // The same, except in the first half of a fade.
+    Scene* shownScene() const { return leaving_ && fadeElapsed_ < fade_.seconds / 2 ? leaving_ : scene_; }
     // A fade is running, or a switch is waiting to start.
     bool isSwitching() const { return leaving_ || !waiting_.empty(); }
 

@@ -23,7 +23,7 @@ Cache& cache() {
 class CachedTexture : public Texture {
 public:
     CachedTexture(const std::string& path, Size size)
-        : Texture(size, [path] { return ImageFile::decode(path); }), path_(path) {
+        : Texture(size, [path](const StripSink& sink) { ImageFile::decode(path, sink); }), path_(path) {
         cache().inUse[path_] = this;
     }
     ~CachedTexture() override { cache().inUse.erase(path_); }

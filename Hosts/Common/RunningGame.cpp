@@ -7,6 +7,8 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Storage/Files.h"
 
+#include <malloc.h>
+
 using namespace Engine;
 
 RunningGame::RunningGame(const LaunchOptions& options, HostBridge& bridge) {
@@ -14,6 +16,8 @@ RunningGame::RunningGame(const LaunchOptions& options, HostBridge& bridge) {
         options.resourceRoot.empty() ? System::executableFolder() + ".." : options.resourceRoot;
     if (!Files::exists(root + "/res"))
         throw ResourceError("The game's resources are not in " + root + "/res");
+    // Left to itself, glibc raises this after the first large picture and then never hands their memory back.
+    mallopt(M_MMAP_THRESHOLD, 32 << 10);
     Files::setResourceRoot(root);
     Files::setWritableDirectory(options.dataDir);
     setDeviceLanguage(options.language);

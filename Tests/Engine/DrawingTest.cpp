@@ -116,13 +116,15 @@ TEST_F(Drawing, ReportsMissingAndDamagedResourcesByName) {
     }
 
     writeFile("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24));
+    writeFile("cut.qoi", readFile("Test.cutouts/0.qoi").substr(0, 40));
     writeFile("junk.jpg", "\xff\xd8\xff junk");
     writeFile("junk.plist", "<dict><key>");
-    for (const char* picture : {"none.png", "junk.jpg", "cut.png"})
+    for (const char* picture : {"none.png", "junk.jpg", "cut.png", "cut.qoi"})
         add<Sprite>(scene, picture);
     add<ParticleSystem>(scene, "junk.plist");
     frames(2);
     takeScreenshot();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("none.png"), HasSubstr("junk.jpg"),
-                                          HasSubstr("junk.plist"), HasSubstr("cut.png")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("none.png"), HasSubstr("junk.jpg"), HasSubstr("junk.plist"),
+                            HasSubstr("cut.png"), HasSubstr("cut.qoi")));
 }

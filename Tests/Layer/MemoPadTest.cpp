@@ -1,3 +1,4 @@
+#include "Engine/Backend/Screenshot.h"
 #include "Layer/MemoLayer.h"
 #include "Manager/DataManager.h"
 #include "Tests/Layer/OverlayTest.h"
@@ -26,8 +27,7 @@ protected:
     }
     // The brightness of the screen at a point.
     int shadeAt(int x, int y) {
-        shot(dataDir() + "screen.png");
-        const Engine::Image screen = Engine::TextureCache::load(dataDir() + "screen.png")->decode();
+        const Engine::Image screen = Engine::takeScreenshot();
         return screen.pixels.at((screen.height - 1 - y) * screen.width + x).g;
     }
     Text& note() const { return node<Text>("MemoLayer/label"); }

@@ -1,0 +1,281 @@
+// Measures the game against its targets, and fails if it misses one. It needs a display; xvfb-run will do.
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Backend/System.h"
+#include "Engine/Backend/Window.h"
+#include "Engine/Scene/DrawNode.h"
+#include "Engine/Storage/Settings.h"
+#include "Manager/SceneManager.h"
+#include "Scene/GameScene.h"
+#include "Tools/Playtest/Explorer.h"
+#include "Tools/Playtest/Walkthrough.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+using namespace Engine;
+
+namespace {
+
+constexpr double FRAME_MS = 1000 * Playtest::FRAME;
+constexpr int FRAMES_PER_DRAW = 20; // or a playthrough would take as long as it takes a person
+constexpr int STEPS_PER_EXPLORATION = 12;
+
+const std::string scratch =
+    std::filesystem::temp_directory_path() / ("latchroom-bench-" + std::to_string(getpid()));
+bool missed = false;
+
+double milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(share * (values.size() - 1));
+}
+
+// A line of /proc/self/status.
+double memoryMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word && word != field + ":";) {
+    }
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+void report(const std::string& what, double value, double limit, const char* unit) {
+    missed = missed || value > limit;
+    std::printf("%-66s %7.3f %-3s  (at most %.4g)%s\n", what.c_str(), value, unit, limit,
+                value > limit ? "  MISSED" : "");
+    std::fflush(stdout);
+}
+
+// A process can hold one game, so each measurement gets its own, with a new game in it.
+void withNewGame(const std::function<void(Player&)>& measure) {
+    if (fork() == 0) {
+        try {
+            std::filesystem::remove_all(scratch + "/saves");
+            Player player;
+            player.launch({.dataDir = scratch + "/saves"});
+            measure(player);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "latchroom-bench: %s\n", error.what());
+            missed = true;
+        }
+        _exit(missed);
+    }
+    int status = 0;
+    wait(&status);
+    missed = missed || status != 0;
+}
+
+struct Launch {
+    double milliseconds, peakMiB;
+};
+
+// Runs a program that writes "First frame" to standard error, and then exits.
+Launch timeLaunch(std::vector<std::string> command) {
+    command[0] = System::executableFolder() + command[0];
+    std::vector<char*> arguments;
+    for (auto& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error("cannot make a pipe");
+
+    const double start = milliseconds();
+    if (fork() == 0) {
+        dup2(ends[1], STDERR_FILENO);
+        _exit(execv(arguments[0], arguments.data()));
+    }
+    close(ends[1]);
+    std::optional<double> shown;
+    std::string output;
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
+        if (output.append(buffer, count).find("First frame") != output.npos && !shown)
+            shown = milliseconds() - start;
+    close(ends[0]);
+    rusage usage{};
+    wait4(-1, nullptr, 0, &usage);
+    if (!shown)
+        throw std::runtime_error(command[0] + " showed no frame. Is there a display?");
+    return {*shown, usage.ru_maxrss / 1024.0};
+}
+
+// Gives the bare program's peak memory.
+double measureLaunch() {
+    withNewGame([](Player& player) {
+        player.wait(4);
+        player.shot(scratch + "/title.png");
+    });
+    std::vector<double> bare, game, bareMemory;
+    for (int round = 0; round < 15; ++round) {
+        const Launch yardstick = timeLaunch({"latchroom-bare", scratch + "/title.png"});
+        bare.push_back(yardstick.milliseconds);
+        bareMemory.push_back(yardstick.peakMiB);
+        game.push_back(timeLaunch({"latchroom", "--verbose", "--frames=1", "--data-dir", scratch + "/saves"})
+                           .milliseconds);
+    }
+    std::printf("The bare SDL program: %.0f ms to its first frame, %.1f MiB\n", percentile(bare, 0.5),
+                percentile(bareMemory, 0.5));
+    report("Launch to first frame, against the bare program", percentile(game, 0.5) / percentile(bare, 0.5),
+           1.25, "x");
+    return percentile(bareMemory, 0.5);
+}
+
+// Plays in the real window, with sound.
+void withWindow(Player& player, const std::function<void(Window&)>& play) {
+    Window window;
+    Audio::openDevice();
+    window.open(Director::get().display(), {});
+    play(window);
+    player.onFrame = {};
+}
+
+void measurePeakMemory(Player& player, double bareMiB) {
+    withWindow(player, [&](Window& window) {
+        player.onFrame = [&, frames = 0]() mutable {
+            player.takeCalls();
+            if (++frames % FRAMES_PER_DRAW == 0)
+                window.draw();
+        };
+        Walkthrough(player).playToTheEnd();
+        report("Peak memory over a playthrough, above the bare program", memoryMiB("VmHWM") - bareMiB, 48,
+               "MiB");
+    });
+}
+
+void measureGrowth(Player& player) {
+    withWindow(player, [&](Window& window) {
+        Walkthrough(player).returnToHub();
+        const auto openAndClose = [&](int times) {
+            while (times-- > 0) {
+                player.go(Player::FRONT, {"left"});
+                player.takeCalls();
+                window.draw();
+            }
+            return memoryMiB("VmRSS");
+        };
+        const double warm = openAndClose(20);
+        report("Growth over 1000 openings of a view", openAndClose(1000) - warm, 1, "MiB");
+    });
+}
+
+void reportFrameWork(const std::string& where, const std::vector<double>& frames) {
+    report("Frame work, 99th percentile of " + std::to_string(frames.size()) + ": " + where,
+           100 * percentile(frames, 0.99) / FRAME_MS, 3, "%");
+}
+
+void measureFrameWork(Player& player) {
+    std::map<std::string, std::vector<double>> frames;
+    player.onFrame = [&] {
+        for (const char* game : {"FirstGameLayer", "SecondGameLayer"})
+            if (player.topView() == "GameLayer" && player.findNode(game))
+                frames[game].push_back(1000 * player.lastFrameWork());
+        if (player.topView() == "HomeLayer")
+            frames["HomeLayer"].push_back(1000 * player.lastFrameWork());
+    };
+    Walkthrough(player).playToTheEnd();
+    reportFrameWork("the hub", frames["HomeLayer"]);
+    reportFrameWork("curling", frames["FirstGameLayer"]);
+    reportFrameWork("the snowman", frames["SecondGameLayer"]);
+}
+
+void measureMemo(Player& player) {
+    Settings::setBool("Memo", true);
+    Walkthrough(player).returnToHub();
+    player.drag({630, 560}, {430, 560});
+    player.wait(1);
+    const auto scribble = [&](int strokes) {
+        for (int stroke = 0; stroke < strokes; ++stroke)
+            player.drag({40.f + stroke * 11, 300}, {590.f - stroke * 11, 900}, 101);
+    };
+    scribble(50);
+    const auto& sheet = player.node("MemoLayer/back").getChildren();
+    const auto isFull = [](const Ref<Node>& node) {
+        const auto* ink = dynamic_cast<DrawNode*>(node.get());
+        return ink && ink->getSegments().size() >= 5000;
+    };
+    if (std::ranges::none_of(sheet, isFull))
+        throw std::runtime_error("the memo did not take 5000 segments");
+    std::vector<double> frames;
+    player.onFrame = [&] { frames.push_back(1000 * player.lastFrameWork()); };
+    scribble(20);
+    reportFrameWork("the memo past 5000 segments", frames);
+}
+
+// Does all of drawing that comes before the graphics card: decoding the pictures and setting the text.
+class LoadingCanvas : public Canvas {
+public:
+    void drawTexture(Texture& texture, const Rect&, Color, Blend) override {
+        if (loaded_.insert(&texture).second)
+            texture.decode([](const Image&, int) {});
+    }
+    void fillRect(const Rect&, Color) override {}
+
+private:
+    std::set<Texture*> loaded_;
+};
+
+// Transparent nodes count too, as the view is still to fade in.
+void load(Node& node, LoadingCanvas& canvas) {
+    if (!node.isVisible())
+        return;
+    node.draw(canvas);
+    for (const auto& child : node.getChildren())
+        load(*child, canvas);
+}
+
+void measureCloseUps(Player& player) {
+    const std::string file = scratch + "/openings";
+    const Explorer explorer{.onOpened = [&](const std::string&) {
+        const double start = milliseconds();
+        LoadingCanvas canvas;
+        load(*SceneManager::getGameScene()->getTopLayer(), canvas);
+        const double taken = milliseconds() - start + 1000 * player.lastFrameWork();
+        std::ofstream(file, std::ios::app) << player.topView() << ' ' << taken << '\n';
+    }};
+    Walkthrough walkthrough(player);
+    for (int step = 0; walkthrough.step(); ++step)
+        if (step % STEPS_PER_EXPLORATION == 0) {
+            walkthrough.returnToHub();
+            explorer.explore(player);
+        }
+
+    std::map<std::string, std::vector<double>> openings;
+    std::ifstream lines(file);
+    std::string view;
+    for (double taken; lines >> view >> taken;)
+        openings[view].push_back(taken);
+    const auto typical = [](const auto& entry) { return percentile(entry.second, 0.5); };
+    const auto& slowest = *std::ranges::max_element(openings, {}, typical);
+    report("Tap to ready, slowest of " + std::to_string(openings.size()) + " close-ups: " + slowest.first,
+           typical(slowest), FRAME_MS, "ms");
+}
+
+} // namespace
+
+int main() try {
+    std::filesystem::create_directories(scratch);
+    const double bareMiB = measureLaunch();
+    withNewGame([=](Player& player) { measurePeakMemory(player, bareMiB); });
+    for (const auto measure : {measureGrowth, measureFrameWork, measureMemo, measureCloseUps})
+        withNewGame(measure);
+    std::filesystem::remove_all(scratch);
+    return missed;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "latchroom-bench: %s\n", error.what());
+    return 1;
+}
