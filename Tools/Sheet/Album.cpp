@@ -106,9 +106,12 @@ void Album::add(const Sight& sight) const {
     const fs::path file = folder / (std::to_string(sight.state) + ".png");
     if (fs::exists(file))
         return;
+    const Image screen = Engine::takeScreenshot(), shot = sight.isRoomView ? roomOf(screen) : screen;
+    if (std::ranges::all_of(shot.pixels,
+                            [](Engine::Color pixel) { return pixel.r + pixel.g + pixel.b == 0; }))
+        return; // a blackout
     fs::create_directories(folder);
-    const Image screen = Engine::takeScreenshot();
-    if (!Engine::ImageFile::savePng(sight.isRoomView ? roomOf(screen) : screen, file))
+    if (!Engine::ImageFile::savePng(shot, file))
         throw std::runtime_error("cannot write " + file.string());
 }
 

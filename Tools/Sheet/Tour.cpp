@@ -13,8 +13,8 @@ namespace {
 
 // The room is explored after every so many hints.
 constexpr int STEPS_BETWEEN_CHECKPOINTS = 5;
-// A state that lasts this long is no step of a fade or of a turn.
-constexpr int STILL_FRAMES = 14;
+// A state that lasts this long is no step of a fade; in the room it must outlast a turn to another wall too.
+constexpr int STILL_FRAMES = 3, STILL_FRAMES_IN_ROOM = 8;
 
 // Frontmost first.
 constexpr std::array OVERLAYS{"FrameLayer", "HintViewLayer", "SettingLayer", "MenuLayer",
@@ -154,7 +154,7 @@ void tour(Player& player, const std::function<void(const Sight&)>& onSight) {
             return;
         const Sight sight = look(player);
         stillFrames = sight.state == std::exchange(lastState, sight.state) ? stillFrames + 1 : 0;
-        if (stillFrames == STILL_FRAMES)
+        if (stillFrames == (sight.isRoomView ? STILL_FRAMES_IN_ROOM : STILL_FRAMES))
             onSight(sight);
     };
     const Callback glance = [&] { onSight(look(player)); };
