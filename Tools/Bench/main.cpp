@@ -27,7 +27,7 @@ namespace {
 
 constexpr double FRAME_MS = 1000 * Playtest::FRAME;
 constexpr int FRAMES_PER_DRAW = 20; // or a playthrough would take as long as it takes a person
-constexpr int STEPS_PER_EXPLORATION = 12;
+constexpr int STEPS_PER_EXPLORATION = 6;
 
 const std::string scratch =
     std::filesystem::temp_directory_path() / ("latchroom-bench-" + std::to_string(getpid()));
@@ -219,8 +219,8 @@ void measureMemo(Player& player) {
 // Does all of drawing that comes before the graphics card: decoding the pictures and setting the text.
 class LoadingCanvas : public Canvas {
 public:
-    void drawTexture(Texture& texture, const Rect&, Color, Blend) override {
-        if (loaded_.insert(&texture).second)
+    void drawTexture(Texture& texture, const Rect& box, Color, Blend) override {
+        if (!state.toWorld.apply(box).intersection(state.clip).empty() && loaded_.insert(&texture).second)
             texture.decode([](const Image&, int) {});
     }
     void fillRect(const Rect&, Color) override {}
@@ -229,22 +229,15 @@ private:
     std::set<Texture*> loaded_;
 };
 
-// Transparent nodes count too, as the view is still to fade in.
-void load(Node& node, LoadingCanvas& canvas) {
-    if (!node.isVisible())
-        return;
-    node.draw(canvas);
-    for (const auto& child : node.getChildren())
-        load(*child, canvas);
-}
-
 void measureCloseUps(Player& player) {
     const std::string file = scratch + "/openings";
     const Explorer explorer{.onOpened = [&](const std::string&) {
+        const double tap = 1000 * player.lastFrameWork();
+        player.wait(0.25); // until it has faded in, or there would be nothing to draw
         const double start = milliseconds();
         LoadingCanvas canvas;
-        load(*SceneManager::getGameScene()->getTopLayer(), canvas);
-        const double taken = milliseconds() - start + 1000 * player.lastFrameWork();
+        drawTree(*SceneManager::getGameScene()->getTopLayer(), canvas, Director::get().windowSize());
+        const double taken = tap + milliseconds() - start;
         std::ofstream(file, std::ios::app) << player.topView() << ' ' << taken << '\n';
     }};
     Walkthrough walkthrough(player);
