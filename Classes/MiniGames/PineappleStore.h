@@ -26,7 +26,7 @@ public:
     void loadLayer() override;
     Text* getAlartLabel() const override { return alart()->child<Text>(ObjectName::LABEL); }
     using ObjectLayer::close;
-    void close() { leave(); }
+    void close() override { leave(); }
 
 private:
     void setupObjects() override;

@@ -12,8 +12,7 @@ void StoreAlart::showInstallMessage() {
     blockTouches(9.5f); // until the phone has finished installing
     complate(ConditionType::STORE_PASSWORD_ACCEPTED);
     setAlartMessage(localized(START_INSTALL_JP, START_INSTALL_EN), Alarm::RED);
-    // The lock is not on the view stack, so it is the store that is popped.
-    getAlartLabel()->after(2.5f, ObjectLayer::leave);
+    getAlartLabel()->after(2.5f, [this] { close(); });
 }
 
 void StoreAlart::showErrorMessage() {

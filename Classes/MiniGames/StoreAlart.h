@@ -17,6 +17,8 @@ public:
     // Accepts the code, and a little later closes the store, so that the phone can install the game.
     void showInstallMessage();
     void showErrorMessage();
+    // Pops the store.
+    virtual void close() = 0;
 
 protected:
     ~StoreAlart() = default;

@@ -6,18 +6,37 @@ void StoreInput::setupObjects() {
     setAlartMessage(localized(DEFALUT_MESSAGE_JP, DEFALUT_MESSAGE_EN));
 }
 
-void StoreInput::setNextString(const Widget* button, int index) {
-    const Dial& dial = PATTERN[index];
-    currentPassword[index] = dial[(button->getTag() + 1) % dial.size()];
+// A button's tag is the place of its digit on the dial. Once the code is in, the buttons show it and stay
+// still.
+void StoreInput::setupButton(Widget* button) {
+    LockView::setupButton(button);
+    const Dial& dial = PATTERN[indexOf(button)];
+    button->setTag(std::ranges::find(dial, shownOn(indexOf(button))) - dial.begin());
+    button->setTouchEnabled(!isComplate(conditionId));
 }
 
-// A button's tag is the place of its digit on the dial.
+void StoreInput::press(int index) {
+    Widget* button = key(index);
+    setNextString(button, index);
+    currentPassword[index] = PATTERN[index][button->getTag()];
+}
+
+void StoreInput::setNextString(Widget* button, int index) {
+    const Dial& dial = PATTERN[index];
+    button->setTag((button->getTag() + 1) % std::ssize(dial));
+    setTitle(button, dial[button->getTag()]);
+}
+
 void StoreInput::drawButton(Widget* button, int index) {
-    const bool accepted = isComplate(CONDITION);
-    const std::string_view digit = (accepted ? CORRECT_PASSWORDS : currentPassword)[index];
-    button->setTouchEnabled(!accepted);
-    button->setTag(std::ranges::find(PATTERN[index], digit) - PATTERN[index].begin());
-    setTitle(button, digit);
+    setTitle(button, shownOn(index));
+}
+
+std::string_view StoreInput::shownOn(int index) const {
+    return (isComplate(conditionId) ? CORRECT_PASSWORDS : currentPassword)[index];
+}
+
+void StoreInput::close() {
+    leave();
 }
 
 void StoreInput::dismiss() {

@@ -20,14 +20,20 @@ public:
     static inline Code currentPassword = DEFAULT_PASSWORDS;
 
     Text* getAlartLabel() const override { return node(ObjectName::ALART)->child<Text>(ObjectName::LABEL); }
+    // Pops the view, which is the store around the lock.
+    using ObjectLayer::close;
+    void close() override;
 
 private:
     void setupObjects() override;
-    void press(int index) override { setNextString(key(index), index); }
-    void setNextString(const Widget* button, int index);
+    void setupButton(Widget* button) override;
+    void press(int index) override;
+    void setNextString(Widget* button, int index);
     void drawButton(Widget* button, int index) override;
+    // The entry, or the answer once it has been accepted.
+    std::string_view shownOn(int index) const;
     bool isCorrect() const override { return currentPassword == CORRECT_PASSWORDS; }
     bool isArmed() const override { return isUse(ItemType::BANANA); }
-    void close() override { showInstallMessage(); }
+    void accept() override { showInstallMessage(); }
     void dismiss();
 };

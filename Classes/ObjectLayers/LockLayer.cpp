@@ -10,17 +10,22 @@ constexpr float SETTLING_SECONDS = 0.5f;
 } // namespace
 
 void LockLayer::setupButtons(size_t count) {
-    for (int index = 0; index < static_cast<int>(count); ++index)
-        setupButton(index);
-    drawButtons();
+    for (int number = 1; number <= static_cast<int>(count); ++number) {
+        Widget* each = widget(numbered(number));
+        each->setTag(number);
+        setupButton(each);
+    }
     scheduleUpdate();
 }
 
-void LockLayer::setupButton(int index) {
-    Widget* pressed = keys.emplace_back(widget(numbered(index + 1)));
-    pressed->setTag(index + 1);
-    setWidgetEvent(pressed, [this, index] {
-        if (isComplate(condition()))
+void LockLayer::setupButton(Widget* key) {
+    const int index = indexOf(key);
+    if (index >= std::ssize(keys))
+        keys.resize(index + 1);
+    keys[index] = {key};
+    drawButton(key, index);
+    setWidgetEvent(key, [this, index] {
+        if (isComplate(conditionId))
             return;
         counter = 0;
         press(index);
@@ -31,12 +36,12 @@ void LockLayer::setupButton(int index) {
 
 void LockLayer::drawButtons() {
     for (int index = 0; index < std::ssize(keys); ++index)
-        drawButton(keys[index], index);
+        drawButton(keys[index].widget, index);
 }
 
 void LockLayer::update(float seconds) {
     counter += seconds;
-    const bool solved = isCorrect() && !isComplate(condition()) && isArmed();
+    const bool solved = isCorrect() && !isComplate(conditionId) && isArmed();
     const bool waiting = solved && counter <= SETTLING_SECONDS;
     // The player cannot walk away from a right entry.
     GameManager::getInstance().setGameSceneTouchEnabled(!waiting);
@@ -44,11 +49,11 @@ void LockLayer::update(float seconds) {
         return;
     ignoreInput(1);
     unscheduleUpdate();
-    close();
+    accept();
 }
 
 void LockLayer::close() {
-    complate(condition());
+    complate(conditionId);
     blockTouches(2);
     playSound(Sound::CORRECT);
     after(1, leave);

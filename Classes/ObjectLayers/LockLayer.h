@@ -14,10 +14,14 @@ public:
     using ObjectLayer::close;
 
 protected:
-    // Draws and wires the keys, and starts the watcher. Call it from setupObjects().
+    // Gives the keys "1" to `count` their numbers as tags, sets each up, and starts the watcher. Call it
+    // from setupObjects().
     void setupButtons(size_t count);
-    // Keys are counted from 0 here, like the cells of an entry.
-    Widget* key(int index) const { return keys.at(index); }
+    // Draws the key from the entry and wires its tap.
+    virtual void setupButton(Widget* key);
+    // Keys are counted from 0 here, like the cells of an entry: a key's index is its number less 1.
+    static int indexOf(const Widget* key) { return Brisel::Common::stoi(key->getName()) - 1; }
+    Widget* key(int index) const { return keys.at(index).widget; }
 
     // Moves the entry on. All the keys are drawn again afterwards.
     virtual void press(int index) = 0;
@@ -26,7 +30,9 @@ protected:
     // What must have happened elsewhere before the right entry counts, so that it cannot be guessed early.
     virtual bool isArmed() const { return true; }
     virtual const char* keySound() const { return Sound::VANITY_BTN; }
-    // The entry has been accepted: completes the condition, chimes, and leaves a second later.
+    // The watcher has accepted the entry. Most locks then close().
+    virtual void accept() { close(); }
+    // Completes the condition, chimes, and leaves a second later.
     virtual void close();
 
     // The next value of a cell that runs from `first` to `last` and round again.
@@ -43,18 +49,24 @@ protected:
 
     void onExit() override;
 
+    // The condition that solving the lock completes.
+    ConditionType conditionId{};
+
 private:
-    virtual ConditionType condition() const = 0;
-    void setupButton(int index);
+    struct Key {
+        Widget* widget = nullptr;
+    };
+
     void drawButtons();
 
-    std::vector<Widget*> keys;
+    std::vector<Key> keys;
 };
 
 // Lock names the condition that solving it completes in CONDITION.
 template <class Lock>
 class LockView : public RoomView<Lock, LockLayer> {
-    ConditionType condition() const final { return Lock::CONDITION; }
+protected:
+    LockView() { this->conditionId = Lock::CONDITION; }
 };
 
 // A lock whose keys each show a number of Lock::currentPasswords, and count from FIRST to LAST.

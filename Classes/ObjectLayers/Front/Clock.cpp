@@ -51,8 +51,9 @@ void Clock::melt() {
 
 void Clock::setAngle(Widget* hand) {
     const int rotation = static_cast<int>(hand->getRotation());
+    const int past = rotation % TWO_HOURS; // as negative as the rotation
     hand->setTouchEnabled(false);
-    hand->runAction(rotateTo(0.1f, rotation - rotation % TWO_HOURS + TWO_HOURS / 2));
+    hand->runAction(rotateTo(0.1f, rotation - past + (past >= 0 ? 1 : -1) * TWO_HOURS / 2));
     ignoreInput(areHandsStopped() ? 0.5f : 0);
     playSound(Sound::CLOCK);
 
@@ -62,19 +63,17 @@ void Clock::setAngle(Widget* hand) {
 }
 
 void Clock::checkTime() {
-    if (!areHandsStopped())
-        return;
     if (longHand->getRotation() == LONG_ANSWER && shortHand->getRotation() == SHORT_ANSWER) {
         close();
         ignoreInput(1);
-    } else {
+    } else if (areHandsStopped()) {
         longHand->setTouchEnabled(true);
         shortHand->setTouchEnabled(true);
     }
 }
 
 void Clock::close() {
-    complate(CONDITION);
+    complate(conditionId);
     blockTouches(3);
     // The bell rings on after the view has gone.
     SceneManager::currentScene->runAction(

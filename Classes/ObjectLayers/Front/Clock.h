@@ -15,13 +15,14 @@ public:
 private:
     void setupObjects() override;
     void melt();
-    // Stops a hand on the nearest odd hour.
+    // Stops a hand on the odd hour within the two hours that it is in.
     void setAngle(Widget* hand);
     void checkTime();
     void close();
     // A hand runs for as long as it is touch-enabled.
     bool areHandsStopped() const { return !longHand->isTouchEnabled() && !shortHand->isTouchEnabled(); }
 
+    const ConditionType conditionId = CONDITION;
     Widget *longHand = nullptr, *shortHand = nullptr;
     Engine::TaskId pendingCheck{};
 };

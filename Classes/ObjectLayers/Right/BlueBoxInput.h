@@ -22,7 +22,8 @@ public:
     static inline UntilNewGame currentPassword{DEFAULT_PASSWORDS};
 
 private:
-    void setupObjects() override;
+    void setupObjects() override { setupButtons(BUTTOM_NUM); }
+    void setupButton(Widget* dial) override;
     void press(int index) override { setNextString(key(index), index); }
     void setNextString(Widget* dial, int index);
     void drawButton(Widget* dial, int index) override;
