@@ -81,6 +81,27 @@ TEST_F(ClockTest, AWrongTimeSetsBothHandsGoingAgain) {
     EXPECT_FALSE(isComplate(CLOCK_SOLVED));
 }
 
+// A hand rests in the middle of the two hours that it was stopped in, either side of twelve. The layout
+// starts no hand below zero, so the test turns them there.
+TEST_F(ClockTest, AStoppedHandRestsOnTheOddHourOfItsTwoHours) {
+    startAtMeltedClock();
+    struct Stop {
+        float longFrom, longTo, shortFrom, shortTo;
+    };
+    for (const Stop stop : {Stop{-100, -90, 350, 330}, Stop{100, 90, -10, -30}, Stop{-220, -210, 40, 30}}) {
+        SCOPED_TRACE(stop.longFrom);
+        node("Clock/long").setRotation(stop.longFrom);
+        press("Clock/obj");
+        node("Clock/short").setRotation(stop.shortFrom);
+        press("Clock/obj");
+        wait(0.2);
+        EXPECT_EQ(rotationOf("long"), stop.longTo);
+        EXPECT_EQ(rotationOf("short"), stop.shortTo);
+        wait(1.2); // both start again
+    }
+    EXPECT_FALSE(isComplate(CLOCK_SOLVED));
+}
+
 // The parameter is the seconds between the two stops. After 0.92 s, the first stop's check would fall
 // while the second hand is snapping.
 class QuickStopsTest : public ClockTest, public testing::WithParamInterface<double> {};
