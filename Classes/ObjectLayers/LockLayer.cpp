@@ -22,7 +22,7 @@ void LockLayer::setupButton(Widget* key) {
     const int index = indexOf(key);
     if (index >= std::ssize(keys))
         keys.resize(index + 1);
-    keys[index] = {key};
+    keys[index] = {key, {key->getScaleX(), key->getScaleY()}, key->getColor()};
     drawButton(key, index);
     setWidgetEvent(key, [this, index] {
         if (isComplate(conditionId))
@@ -32,6 +32,12 @@ void LockLayer::setupButton(Widget* key) {
         drawButtons();
         playSound(keySound());
     });
+}
+
+void LockLayer::dip(int index) {
+    Key& pressed = keys.at(index);
+    pressed.widget->stop(pressed.dip);
+    pressed.dip = pressed.widget->runAction(giveUnder(pressed.widget, pressed.scale, pressed.color));
 }
 
 void LockLayer::drawButtons() {

@@ -22,6 +22,8 @@ protected:
     // Keys are counted from 0 here, like the cells of an entry: a key's index is its number less 1.
     static int indexOf(const Widget* key) { return Brisel::Common::stoi(key->getName()) - 1; }
     Widget* key(int index) const { return keys.at(index).widget; }
+    // Lets a key give under the finger for a moment, for a lock whose press changes nothing on the key.
+    void dip(int index);
 
     // Moves the entry on. All the keys are drawn again afterwards.
     virtual void press(int index) = 0;
@@ -55,6 +57,10 @@ protected:
 private:
     struct Key {
         Widget* widget = nullptr;
+        // How it looks at rest, for dip().
+        Vec2 scale;
+        Color color;
+        Engine::TaskId dip{};
     };
 
     void drawButtons();
@@ -97,7 +103,8 @@ private:
 };
 
 // A lock whose keys are pressed in the order of Lock::CORRECT_ARRAY, which holds their numbers. Only the
-// latest presses count, and they are forgotten with the view.
+// latest presses count, and they are forgotten with the view. Nothing on a key records its presses, so
+// each one dips the key.
 template <class Lock>
 class TapOrderLock : public LockView<Lock> {
 protected:
@@ -106,6 +113,7 @@ protected:
     void press(int index) override {
         std::shift_left(history.begin(), history.end(), 1);
         history.back() = index + 1;
+        this->dip(index);
     }
 
     bool isCorrect() const override { return wasTapped(Lock::CORRECT_ARRAY); }
