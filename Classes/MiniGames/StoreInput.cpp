@@ -6,12 +6,12 @@ void StoreInput::setupObjects() {
     setAlartMessage(localized(DEFALUT_MESSAGE_JP, DEFALUT_MESSAGE_EN));
 }
 
-// A button's tag is the place of its digit on the dial. Once the code is in, the buttons show it and stay
-// still.
+// A button's tag is the place of the entry's digit on the dial. Once the code is in, the buttons show it and
+// stay still.
 void StoreInput::setupButton(Widget* button) {
     LockView::setupButton(button);
-    const Dial& dial = PATTERN[indexOf(button)];
-    button->setTag(std::ranges::find(dial, shownOn(indexOf(button))) - dial.begin());
+    const int index = indexOf(button);
+    button->setTag(std::ranges::find(PATTERN[index], currentPassword[index]) - PATTERN[index].begin());
     button->setTouchEnabled(!isComplate(conditionId));
 }
 
