@@ -52,8 +52,7 @@ SpringCase::SpringCase(ItemType type) : ItemLayer(type) {
         if (itemType != ItemType::ICE_DISH || !isComplate(ConditionType::ICE_DISH_FROZEN))
             return;
         changeTexture(ItemPicture::SPRING, [this] {
-            useUp(ItemType::ICE_DISH);
-            giveItem(ItemType::SPRING);
+            exchange(ItemType::ICE_DISH, ItemType::SPRING);
             itemType = ItemType::SPRING;
         });
     });

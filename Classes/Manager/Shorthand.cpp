@@ -36,6 +36,11 @@ void useUp(ItemType item) {
     ItemManager::getInstance().removeItem(item);
 }
 
+void exchange(ItemType used, ItemType given) {
+    useUp(used);
+    giveItem(given);
+}
+
 void findAnimal(LocationType animal) {
     if (const auto* scene = SceneManager::getGameScene())
         scene->getBonusListLayer()->addGinger(animal);

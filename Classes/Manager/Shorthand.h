@@ -27,6 +27,8 @@ bool isSelected(std::same_as<ItemType> auto... items) {
 void giveItem(ItemType item);
 // Out of the item bar, marked used. Saves.
 void useUp(ItemType item);
+// One item for another: the old one goes first, so that even a full bar has a slot for the new one. Saves.
+void exchange(ItemType used, ItemType given);
 // The hunt is on, and this animal is still to be found.
 inline bool isHiding(LocationType animal) {
     return isBonusStage() && !isGet(itemOf(animal));

@@ -72,7 +72,7 @@ void Player::turnTo(Wall wall) {
         throw Error("the hub did not turn");
 }
 
-void Player::go(Wall wall, std::initializer_list<std::string_view> hotspots) {
+void Player::go(Wall wall, const std::vector<std::string_view>& hotspots) {
     constexpr const char* PANELS[] = {"/front/", "/right/", "/back/", "/left/"};
     turnTo(wall);
     for (const auto hotspot : hotspots)

@@ -26,7 +26,10 @@ public:
     void turnTo(Wall wall);
     // Turns to the wall, taps its hotspot and then those of each view that opens: go(FRONT, {"center",
     // "clock"}).
-    void go(Wall wall, std::initializer_list<std::string_view> hotspots);
+    void go(Wall wall, std::initializer_list<std::string_view> hotspots) {
+        go(wall, {hotspots.begin(), hotspots.end()});
+    }
+    void go(Wall wall, const std::vector<std::string_view>& hotspots);
 
     bool holds(ItemType item) const;
     void select(ItemType item);

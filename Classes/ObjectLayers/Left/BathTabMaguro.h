@@ -28,12 +28,11 @@ private:
 
     static void land(ItemType rod) {
         if (rod == ItemType::FISHING_ROD) {
-            giveItem(ItemType::MAGURO);
+            exchange(rod, ItemType::MAGURO);
         } else {
-            giveItem(ItemType::MAGURO_2);
+            exchange(rod, ItemType::MAGURO_2);
             findAnimal(LocationType::MAGURO);
         }
-        useUp(rod);
     }
 
     void close() { leave(); }

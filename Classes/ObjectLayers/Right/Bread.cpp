@@ -26,14 +26,14 @@ void Bread::cut() {
 }
 
 void Bread::handOverSlice() {
+    if (!isBonusStage()) {
+        exchange(ItemType::KNIFE, ItemType::BREAD);
+        return;
+    }
     // The hunt's knife has two jobs, and goes with whichever is done last.
     if (isComplate(ConditionType::DOLPHIN_KNIFE_USED))
-        useUp(ItemType::KNIFE_2);
-    if (isBonusStage()) {
+        exchange(ItemType::KNIFE_2, ItemType::BREAD_2);
+    else
         giveItem(ItemType::BREAD_2);
-        complate(ConditionType::BONUS_BREAD_CUT);
-    } else {
-        useUp(ItemType::KNIFE);
-        giveItem(ItemType::BREAD);
-    }
+    complate(ConditionType::BONUS_BREAD_CUT);
 }

@@ -34,10 +34,8 @@ void Kamakura::action() {
     ignoreInput(2.8f);
     animate(MAGNET_HELD_UP, flash(1, 2, 0.2f));
     animate(ObjectName::OBJ, delay(1.5f), fadeOut(1));
-    animate(LEVER_CAUGHT, delay(1.5f), flash(1, 0, 0.2f), [magnet] {
-        useUp(magnet);
-        giveItem(RightWall::hutLever());
-    });
+    animate(LEVER_CAUGHT, delay(1.5f), flash(1, 0, 0.2f),
+            [magnet] { exchange(magnet, RightWall::hutLever()); });
 }
 
 void Kamakura::keyAction() {
