@@ -108,7 +108,7 @@ bool FirstGameLayer::steersBrush(Vec2 point) const {
 }
 
 void FirstGameLayer::shoot() {
-    windingUp = true; // an earlier lock's end may cut this one short
+    windingUp = true; // anyone may end the shared lock at once
     ignoreInput(0.7f);
     prompt->stopAllActions();
     prompt->runAction(fadeOut(0.5f));
@@ -120,8 +120,7 @@ void FirstGameLayer::shoot() {
 }
 
 void FirstGameLayer::update(float seconds) {
-    if (isClear())
-        clearAnimation();
+    checkClear();
     if (!isInPlay() || !launched)
         return;
     const Vec2 velocity = stoneVelocity();
@@ -161,9 +160,21 @@ void FirstGameLayer::onContactPostSolve(Engine::PhysicsContact& contact) {
 void FirstGameLayer::changeTexture(Widget* target) {
     for (int crack = 1; crack < HITS_TO_BREAK; ++crack)
         target->child(numbered(crack))->runAction(fadeOut(0.5f));
-    // Not quite transparent between its two pictures, or the game would be won before the last cub shows.
+    // The win comes as the last target turns transparent, while its cub is still to wave: the closing
+    // picture waits long enough to show it. The rest of the frame goes to the cub's fade, so the moment is
+    // judged here rather than by the next update.
     target->runAction(sequence(
-        fadeTo(0.5f, 1), [target] { target->loadPicture(CUB_PICTURE); }, flash(0.5f, 1, 0.5f), delay(0.5f)));
+        fadeOut(0.5f),
+        [this, target] {
+            target->loadPicture(CUB_PICTURE);
+            checkClear();
+        },
+        flash(0.5f, 1, 0.5f), delay(0.5f)));
+}
+
+void FirstGameLayer::checkClear() {
+    if (isInPlay() && isClear())
+        clearAnimation();
 }
 
 bool FirstGameLayer::isClear() const {

@@ -44,7 +44,9 @@ private:
     void shoot();
     bool steersBrush(Vec2 point) const;
     // Breaks a target and lets its cub wave.
-    static void changeTexture(Widget* target);
+    void changeTexture(Widget* target);
+    // The game is won in the first moment that every target is transparent.
+    void checkClear();
     bool isClear() const;
     Vec2& stoneVelocity() { return stone->getPhysicsBody()->velocity; }
 

@@ -27,17 +27,37 @@ protected:
 
 } // namespace
 
-TEST_F(Services, TimedBlockersStackButTheSharedOneEndsAtItsEarliestEnd) {
+TEST_F(Services, TimedBlockersStackAndTheSharedOneLastsUntilItsLatestEnd) {
     start();
     blockTouches(0.5f);
     wait(0.3);
     blockTouches(0.5f);
     expectArrowsBackIn(0.5);
 
+    // A short lock taken during a long one does not end it, whichever comes first.
     ignoreInput(2);
     wait(1);
     ignoreInput(5);
-    expectArrowsBackIn(1);
+    expectArrowsBackIn(5);
+    ignoreInput(5);
+    wait(1);
+    ignoreInput(0.7f);
+    expectArrowsBackIn(4);
+}
+
+TEST_F(Services, AnEndWithoutATimeLiftsTheSharedBlockerAtOnceAndOnlyThatOne) {
+    start();
+    auto& game = GameManager::getInstance();
+    ignoreInput(3);
+    game.endIgnoringInteractionEvents();
+    EXPECT_TRUE(canReach("GameScene/footer/right"));
+
+    // The first lock's time runs out during the second.
+    game.beginIgnoringInteractionEvents();
+    wait(4);
+    EXPECT_FALSE(canReach("GameScene/footer/right"));
+    game.endIgnoringInteractionEvents();
+    EXPECT_TRUE(canReach("GameScene/footer/right"));
 }
 
 TEST_F(Services, ATapDuringTheModalLockIsLostAndSoIsOneDraggedOff) {

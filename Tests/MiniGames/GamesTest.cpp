@@ -68,6 +68,23 @@ protected:
         stone().setPosition(position);
         velocity() = speed;
     }
+
+    // Sends the stone straight up into the target, and waits for the knock.
+    void strike(const std::string& target) {
+        const Engine::Node& ice = node("FirstGameLayer/" + target);
+        const int hits = ice.getTag();
+        place(ice.getPosition() - Vec2{0, (ice.getSize().height + stone().getSize().height) / 2 + 4},
+              {0, 300});
+        waitUntil([&] { return ice.getTag() > hits; }, 0.5);
+    }
+
+    // Keeps the stone in play, clear of every target and of the brush.
+    void park(double seconds) {
+        for (double parked = 0; parked < seconds; parked += 0.25) {
+            place({156, 300}, {0, -60});
+            wait(0.25);
+        }
+    }
 };
 
 class Snowman : public PhoneGame {
@@ -107,10 +124,44 @@ TEST_F(Curling, IsWonByThreeHitsOnEachTarget) {
     takeSounds();
     Phone::winCurling(*this);
     EXPECT_EQ(std::ranges::count(takeSounds(), Sound::COLLISION), 15);
-    wait(0.6);
-    for (const std::string target : {"1", "2", "3", "4", "5"})
-        EXPECT_FALSE(isShown("FirstGameLayer/" + target)) << "the win waits until the last cub has waved";
+    const auto shownTargets = [&] {
+        return std::ranges::count_if(
+            std::vector<std::string>{"1", "2", "3", "4", "5"},
+            [&](const std::string& target) { return isShown("FirstGameLayer/" + target); });
+    };
+    wait(1);
+    EXPECT_EQ(shownTargets(), 1) << "the last cub waves before the closing picture";
+    EXPECT_FALSE(isShown("GameLayer/clear"));
+    wait(1.6);
+    EXPECT_EQ(shownTargets(), 0);
+    EXPECT_TRUE(isShown("GameLayer/clear"));
     expectEndingAndReveal(MINI_GAME_1_CLEARED, "SmartPhoneLayer/action_1");
+}
+
+TEST_F(Curling, IsWonAsTheLastTargetBreaksAndStaysWonWhateverThePlayerDoesThen) {
+    startCurling();
+    shoot();
+    for (const std::string target : {"1", "2", "3", "4"})
+        for (int hit = 0; hit < 3; ++hit)
+            strike(target);
+    strike("5");
+    strike("5");
+    park(3); // until every other cub has gone
+    strike("5");
+
+    // The stone is lost at once, and the player sends the next one off before the win shows.
+    place({320, -20}, {0, -300});
+    waitUntil([&] { return stone().getPosition() == TEE; }, 0.2);
+    tapAt(MID_ROOM);
+    wait(0.5);
+    EXPECT_TRUE(node("GameLayer/clear").runningActionCount() > 0) << "won half a second after the last hit";
+    EXPECT_TRUE(isShown("FirstGameLayer/5")) << "its cub is still to wave";
+
+    wait(1.5);
+    tapAt(node("GameScene/footer/back").getWorldBox().centre());
+    EXPECT_EQ(topView(), "GameLayer");
+    waitUntil([&] { return topView() == "SmartPhoneLayer"; }, 10);
+    EXPECT_TRUE(isComplate(MINI_GAME_1_CLEARED));
 }
 
 TEST_F(Curling, StaysLivelyAndWithinItsBoardsAndIsSoonWonWithAnySeed) {

@@ -16,7 +16,7 @@ private:
     }
 
     void fishing() {
-        // An older timer can lift the shared blocker early, so neither the selection nor the hotspot is
+        // Anyone may end the shared blocker at once, so neither the selection nor the hotspot is
         // trusted to stay out of reach.
         const ItemType rod = selectedItem();
         front()->setTouchEnabled(false);

@@ -29,7 +29,7 @@ void Kamakura::loadLayer() {
 }
 
 void Kamakura::action() {
-    // An older timer can end the shared blocker early, and the selection may then change under us.
+    // Anyone may end the shared blocker at once, and the selection may then change under us.
     const ItemType magnet = selectedItem();
     ignoreInput(2.8f);
     animate(MAGNET_HELD_UP, flash(1, 2, 0.2f));

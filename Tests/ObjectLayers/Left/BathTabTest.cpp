@@ -64,7 +64,7 @@ TEST_F(Bathtub, TheRodThatCountsIsTheOneSelectedAtTheTap) {
     go(LEFT, {"right", "water", "maguro"});
     select(FISHING_ROD);
     press("BathTabMaguro/front");
-    GameManager::getInstance().endIgnoringInteractionEvents(); // as an older timer would
+    GameManager::getInstance().endIgnoringInteractionEvents(); // as anyone may
     select(BANANA);
     ASSERT_EQ(state().selected, BANANA);
 

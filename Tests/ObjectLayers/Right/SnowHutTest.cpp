@@ -40,7 +40,7 @@ TEST_F(SnowHut, UsesUpTheMagnetEvenIfAnotherItemIsSelectedDuringThePull) {
     go(RIGHT, {"right", "open"});
     select(MAGNET);
     press("Kamakura/front");
-    GameManager::getInstance().endIgnoringInteractionEvents(); // as an older timer would
+    GameManager::getInstance().endIgnoringInteractionEvents(); // as anyone may
     select(SPANNER);
     ASSERT_FALSE(isGet(LEVER));
 
