@@ -61,11 +61,12 @@ bool EventListenerGesture::begin(const Touch& touch) {
     touching = true;
     startTime = Director::get().now();
     startLocation = currentLocation = touch.location;
-    holdTimer = Director::get().clock().every(HOLD_TIMER_SECONDS, [this] { _updateInTouch(); });
+    holdTimer =
+        Director::get().clock().every(HOLD_TIMER_SECONDS, [this] { _updateInTouch(HOLD_TIMER_SECONDS); });
     return true;
 }
 
-void EventListenerGesture::_updateInTouch() {
+void EventListenerGesture::_updateInTouch(float) {
     if (gesture != Gesture::NONE) {
         Director::get().clock().stop(holdTimer);
     } else if (Director::get().now() - startTime > longTapThreshold) {

@@ -31,11 +31,12 @@ private:
     void move(const Engine::Touch& touch);
     void end(const Engine::Touch& touch);
     void reset();
-    // The hold timer.
-    void _updateInTouch();
+    // The hold timer, every HOLD_TIMER_SECONDS.
+    void _updateInTouch(float seconds);
 
     float longTapThreshold = 0.1f, swipeThreshold = 10;
-    double startTime = 0;
+    // On the game's clock. The second is a spare that nothing sets or reads.
+    double startTime = 0, endTime = 0;
     Engine::Vec2 startLocation, currentLocation;
     Gesture gesture = Gesture::NONE;
     bool touching = false;

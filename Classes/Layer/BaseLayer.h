@@ -11,7 +11,10 @@ public:
 
     // Calls back when a touch on the widget ends, unless the modal lock is on just then.
     static void setWidgetEvent(Widget* widget, Callback callback);
-    void setSwallowTouches(bool swallow) { listener->swallows = swallow; }
+    void setSwallowTouches(bool swallow) {
+        if (listener)
+            listener->swallows = swallow;
+    }
 
     // The game scene calls these on its top view, in world coordinates, for touches anywhere.
     virtual void touch(Vec2) {}
@@ -20,6 +23,11 @@ public:
     virtual void touchCanceled(Vec2) {}
 
     bool onTouchBegan(const Touch& touch) override { return getBoundingBox().contains(touch.location); }
+
+protected:
+    // A layer that leaves every touch to its widgets and to what lies under it.
+    struct WithoutTouchListener {};
+    BaseLayer(Color fill, WithoutTouchListener) : ColorLayer(fill), listener(nullptr) {}
 
 private:
     Engine::TouchListener* listener;

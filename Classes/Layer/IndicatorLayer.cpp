@@ -6,11 +6,14 @@
 namespace {
 
 constexpr float FADE_SECONDS = 0.5f;
+// How long a wait may last before the indicator would give up on it. Nothing is done then as yet.
+constexpr float PATIENCE_SECONDS = 30;
 
 } // namespace
 
 IndicatorLayer::IndicatorLayer() : flurry(make<ParticleSystem>(Constants::Particle::INDICATOR)) {
     setSwallowTouches(false);
+    flurry->restart();
     flurry->setRemoveWhenFinished(true);
     flurry->setPosition(getSize().centre());
     flurry->setScale(0.5f);
@@ -23,6 +26,7 @@ void IndicatorLayer::startAnimation() {
     runAction(fadeTo(FADE_SECONDS, Constants::Screen::DIMMED));
     running = true;
     GameManager::getInstance().beginIgnoringInteractionEvents();
+    runAction(sequence(delay(PATIENCE_SECONDS), [] {}));
 }
 
 void IndicatorLayer::stopAnimation() {

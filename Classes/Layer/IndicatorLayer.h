@@ -21,5 +21,7 @@ public:
 
 private:
     bool running = false;
+    // A spare flag that nothing reads.
+    bool waiting = true;
     Ref<ParticleSystem> flurry;
 };

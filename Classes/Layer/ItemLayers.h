@@ -10,10 +10,10 @@ public:
     explicit ItemLayer(ItemType type = ItemType::NONE);
 
     ItemType getItemType() const { return itemType; }
-
-protected:
     // Unlike BaseLayer's, it pays no heed to the modal lock.
     static void setWidgetEvent(Widget* widget, Callback callback) { onTouchEnd(widget, std::move(callback)); }
+
+protected:
     // Fades over to another picture with input held off, and then calls back.
     void changeTexture(const char* fileName, Callback callback);
     // Lays a layout over the picture, to appear half a second from now.

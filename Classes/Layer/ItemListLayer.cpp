@@ -107,7 +107,9 @@ void ItemListLayer::setVisible(ItemType type, bool visible) {
 }
 
 void ItemListLayer::showItemViewLayer(ItemType type) {
-    SceneManager::addOverlay(ItemViewLayer::createWithItemType(type));
+    const auto view = ItemViewLayer::createWithItemType(type);
+    currentItemView = view;
+    SceneManager::addOverlay(view);
 }
 
 void ItemListLayer::loadTexture() {
@@ -141,14 +143,18 @@ void ItemListLayer::tapSlot(Widget* slot) {
         playSound(Sound::YES_BTN, 0.5f);
         return;
     }
-    ItemViewLayer* currentItemView = ItemViewLayer::frontmost();
-    if (!currentItemView) {
+    ItemViewLayer* open = openItemView();
+    if (!open) {
         showItemViewLayer(currentItemType);
-    } else if (currentItemView->getItemType() != currentItemType) {
+    } else if (open->getItemType() != currentItemType) {
         blockTouches(0.5f);
-        currentItemView->close();
+        open->close();
         after(ItemViewLayer::CLOSE_SECONDS, [this, item = currentItemType] { showItemViewLayer(item); });
     }
+}
+
+ItemViewLayer* ItemListLayer::openItemView() const {
+    return ItemViewLayer::exists(currentItemView) ? currentItemView : ItemViewLayer::frontmost();
 }
 
 void ItemListLayer::select(Widget* chosen) {

@@ -8,6 +8,8 @@
 
 // The item bar: six slots and the menu button. A first tap selects an item and a second shows it zoomed.
 // A slot's tag is the item that it holds, and its opacity tells whether it is selected.
+class ItemViewLayer;
+
 class ItemListLayer : public BaseLayer {
 public:
     static constexpr int maxItemCount = 6;
@@ -40,6 +42,8 @@ private:
     // Fills the bar from the table, in the order of the ids.
     void setItems();
     Widget* findSlot(ItemType type) const;
+    // The bar's own view while it is open, or else one that another part opened.
+    ItemViewLayer* openItemView() const;
     void tapSlot(Widget* slot);
     // Null selects nothing.
     void select(Widget* chosen);
@@ -48,6 +52,8 @@ private:
     std::array<Sprite*, maxItemCount> itemImages{};
     std::vector<Item> items;
     ItemType currentItemType = ItemType::NONE;
+    // The last view that the bar opened. Not kept alive, so it is looked at only while it exists.
+    ItemViewLayer* currentItemView = nullptr;
     // A press longer than longTapTime would not be a tap, but nothing times the presses.
     static constexpr float longTapTime = 0.2f;
     float touchTime = 0;

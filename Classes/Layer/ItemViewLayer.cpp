@@ -7,6 +7,8 @@
 #include "Manager/Shorthand.h"
 #include "Native/AdManager.h"
 
+#include <algorithm>
+
 namespace Name = Constants::ItemViewLayer;
 namespace Screen = Constants::Screen;
 
@@ -57,6 +59,10 @@ ItemViewLayer::~ItemViewLayer() {
 
 ItemViewLayer* ItemViewLayer::frontmost() {
     return existingViews.empty() ? nullptr : existingViews.back();
+}
+
+bool ItemViewLayer::exists(const ItemViewLayer* view) {
+    return view && std::ranges::find(existingViews, view) != existingViews.end();
 }
 
 Ref<Widget> ItemViewLayer::createItem(ItemType type) {

@@ -15,6 +15,8 @@ public:
 
     // The newest that exists, whoever opened it; null if there is none.
     static ItemViewLayer* frontmost();
+    // Whether this one still exists. Safe to ask of one that is gone.
+    static bool exists(const ItemViewLayer* view);
     // A plain picture, or one that reacts to a tap.
     static Ref<Widget> createItem(ItemType type);
 

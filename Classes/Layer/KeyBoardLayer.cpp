@@ -16,11 +16,9 @@ Action slideTo(float y) {
 
 } // namespace
 
-KeyBoardLayer::KeyBoardLayer() {
+KeyBoardLayer::KeyBoardLayer() : BaseLayer(Engine::TRANSPARENT, WithoutTouchListener{}) {
     const auto root = loadLayout(LAYER_NAME);
     addChild(root);
-    setVisible(false);
-    setSwallowTouches(false);
     setWidgetEvent(root->child<Widget>(ObjectName::CLOSE), [this] { close(); });
 
     keypad = root->child(ObjectName::KEY);

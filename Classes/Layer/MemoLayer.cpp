@@ -17,6 +17,8 @@ constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float PEN_RADIUS = 3, ERASER_RADIUS = 15;
 constexpr int DRAWING_Z = 20;
 constexpr float LINE_OPACITY = 216 / 255.f;
+// The width of the line that each segment is drawn with, by which a stroke counts its length.
+constexpr int LINE_WIDTH = 2;
 
 constexpr float FIELD_TOP = 1026, FIELD_HEIGHT = 250;
 constexpr int FIELD_TAG = -2, DONE_SIGN_Z = 110;
@@ -138,7 +140,7 @@ void MemoLayer::onTouchEnded(const Touch& touch) {
 
 void MemoLayer::insertLine(Vec2 from, Vec2 to) {
     drawing->drawSegment(from, to, penWidth, penColor.faded(LINE_OPACITY));
-    ++lineCount;
+    lineCount += LINE_WIDTH;
 }
 
 void MemoLayer::endStroke() {

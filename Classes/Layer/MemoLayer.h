@@ -60,7 +60,7 @@ private:
     bool isEditing = false;
     Vec2 touchBeganPoint;
     std::optional<Vec2> lastPoint;
-    // The segments of the current stroke.
+    // Grows by the line width with each segment of the current stroke; 0 while it has drawn none.
     int lineCount = 0;
     // For each stroke so far, how many segments the drawing had before it.
     std::vector<size_t> strokeStarts;

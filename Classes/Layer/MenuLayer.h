@@ -12,6 +12,8 @@ public:
     void close();
     // Offers a video in exchange for the hint.
     void showFrameLayer();
+    // The menu's buttons pay no heed to the modal lock: the menu's own blockers keep taps out.
+    static void setWidgetEvent(Widget* widget, Callback callback) { onTouchEnd(widget, std::move(callback)); }
 
     // The volumes are set in the settings panel, so the menu has no switch for these to work.
     void setupVolumeIcon() {}
@@ -19,8 +21,6 @@ public:
     void setVolumeTexture() {}
 
 private:
-    // The menu's buttons pay no heed to the modal lock.
-    static void setWidgetEvent(Widget* widget, Callback callback) { onTouchEnd(widget, std::move(callback)); }
     void setupButtons();
     void backToTitle();
     void requestHint();

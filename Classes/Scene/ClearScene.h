@@ -11,11 +11,11 @@ public:
 
     // Back to the title, once however often it is asked.
     void sceneTransition();
+    // Pays no heed to the modal lock. The closing words tap silently, everything else with a click.
+    void setWidgetEvent(Widget* widget, Callback callback);
 
 private:
     void createButtons();
-    // Pays no heed to the modal lock.
-    void setWidgetEvent(Widget* widget, Callback callback);
     void localize();
     void runAnimation();
     void onTextTapped();

@@ -8,7 +8,6 @@ public:
     static Ref<CreditScene> create() { return make<CreditScene>(); }
     CreditScene();
 
-private:
     // Pays no heed to the modal lock.
     static void setWidgetEvent(Widget* widget, Callback callback);
 };

@@ -48,7 +48,7 @@ bool GameScene::init() {
     interface->setGlobalZ(Constants::ZOrder::INTERFACE);
     addChild(interface);
 
-    every(0.5f, [this] { rewardUpdate(); });
+    every(REWARD_POLL_SECONDS, [this] { rewardUpdate(REWARD_POLL_SECONDS); });
     CsvManager::getInstance().saveAll();
     welcomePlayer();
     return true;
@@ -64,12 +64,12 @@ void GameScene::setupLayout() {
     roomContainer = root->child(Name::LAYER);
     touchBlocker = root->child<Widget>(TOUCH_BLOCKER_TAG);
 
-    const Node* footer = root->child(Name::FOOTER);
+    header = root->child<Widget>(Name::HEADER);
+    footer = root->child<Widget>(Name::FOOTER);
     leftButton = footer->child<Widget>(Name::LEFT);
     rightButton = footer->child<Widget>(Name::RIGHT);
     backButton = footer->child<Widget>(Name::BACK);
 
-    Node* header = root->child(Name::HEADER);
     const auto bar = ItemListLayer::create();
     const auto counter = BonusListLayer::create();
     header->addChild(itemListLayer = bar);
@@ -169,7 +169,7 @@ void GameScene::showFrameLayer(const std::string& text, Callback onOk) {
     });
 }
 
-void GameScene::rewardUpdate() {
+void GameScene::rewardUpdate(float) {
     if (!NativeLauncher::isFinishRewardedVideoAd())
         return;
     NativeLauncher::setRewardedVideoAdFlg(false);

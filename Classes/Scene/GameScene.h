@@ -36,8 +36,8 @@ public:
     void setTouchBlockEnabled(bool enabled);
     // An OK dialog, a second from now.
     void showFrameLayer(const std::string& text, Callback onOk);
-    // Collects the reward of a video that the host has finished playing.
-    void rewardUpdate();
+    // Collects the reward of a video that the host has finished playing. Asked every half second.
+    void rewardUpdate(float seconds);
 
     using Brisel::Scene::touch, Brisel::Scene::touchMoved, Brisel::Scene::touchEnded;
     void touch(Vec2 point) override;
@@ -57,7 +57,11 @@ private:
     void setupButtons();
     void welcomePlayer();
 
+    static constexpr float REWARD_POLL_SECONDS = 0.5f;
+
     Vec2 touchStart;
+    // The item bar and the animal counter are in the header, the arrows and the back button in the footer.
+    Widget *header = nullptr, *footer = nullptr;
     Node* roomContainer = nullptr;
     Widget *backButton = nullptr, *leftButton = nullptr, *rightButton = nullptr, *touchBlocker = nullptr;
     ItemListLayer* itemListLayer = nullptr;
