@@ -46,6 +46,8 @@ void ClearScene::createButtons() {
     addChild(root);
     background = root->child(Name::BACKGROUND);
     panel = root->child<Widget>(allAnimals ? Name::REVIEW : Name::FRAME);
+    // The other ending's panel is no part of this one.
+    root->child(allAnimals ? Name::FRAME : Name::REVIEW)->setVisible(false);
     text = root->child<Widget>(allAnimals ? Name::GINGER : Name::SENTENCE);
     reviewButton = panel->child<Button>(Name::REVIEW);
     titleButton = panel->child<Button>(Name::TITLE);

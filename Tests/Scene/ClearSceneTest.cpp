@@ -58,6 +58,7 @@ TEST_F(Ending, AsksForAReviewThenInvitesToTheHunt) {
     EXPECT_FLOAT_EQ(node("ClearScene/clear_back").getScaleX(), 1.38f);
     EXPECT_TRUE(isShown("ClearScene/sentence"));
     EXPECT_FALSE(isShown("ClearScene/ginger"));
+    EXPECT_FALSE(isShown("ClearScene/review"));
 
     tap("ClearScene/sentence");
     wait(3);
@@ -101,6 +102,8 @@ TEST_F(Ending, ReviewAndTitleButtonsTogetherSwitchOnlyOnce) {
 TEST_F(Ending, OfTheHuntShowsTheAnimalsAndLeadsOnFromAnyTap) {
     findTheLastAnimal();
     EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
+    EXPECT_TRUE(isShown("ClearScene/review"));
+    EXPECT_EQ(node("ClearScene/review").getWorldBox().size(), (Engine::Size{640, 1136}));
     tapTwice("ClearScene/ginger");
     wait(5);
     EXPECT_FALSE(findNode("FrameLayer"));
@@ -112,9 +115,45 @@ TEST_F(Ending, OfTheHuntShowsTheAnimalsAndLeadsOnFromAnyTap) {
     EXPECT_EQ(state().scene, "TitleScene");
 }
 
-TEST_F(Ending, OfTheHuntHasItsReviewRequestInKorean) {
-    findTheLastAnimal("ko");
-    EXPECT_EQ(node<Text>("ClearScene/review/review/title").getText(), "네");
+struct Request {
+    const char* language;
+    const char* request;
+    const char* accept;
+};
+
+class HuntsEnding : public Ending, public testing::WithParamInterface<Request> {};
+
+TEST_P(HuntsEnding, AsksForAReviewInThePlayersLanguageAndItsButtonsAnswer) {
+    const Request& expected = GetParam();
+    findTheLastAnimal(expected.language);
+    EXPECT_TRUE(isShown("ClearScene/review/label"));
+    EXPECT_EQ(node<Text>("ClearScene/review/label").getText(), expected.request);
+    EXPECT_EQ(node<Text>("ClearScene/review/review/title").getText(), expected.accept);
+
+    takeCalls();
+    press("ClearScene/review/review");
+    EXPECT_THAT(takeHostMethods(), ElementsAre("jumpUrl"));
+    wait(1.1);
+    EXPECT_EQ(state().scene, "TitleScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HuntsEnding,
+                         testing::Values(Request{"en", MessageConstants::FrameLayer::EN_REVIEW, "Yes"},
+                                         Request{
+                                             "ja",
+                                             "このゲームは楽しめましたか？\n\nぜひレビューにご協力ください。"
+                                             "\n\n今後の開発にとても役立ちます。",
+                                             "はい"},
+                                         Request{"ko",
+                                                 "이 게임을 즐길 수셨습니까?\n\n꼭이 게임의 평가를 "
+                                                 "부탁드립니다.\n\n향후 개발에 도움이됩니다.",
+                                                 "네"}),
+                         [](const testing::TestParamInfo<Request>& info) { return info.param.language; });
+
+TEST_F(Ending, OfTheHuntCanBeLeftFromItsRequest) {
+    findTheLastAnimal();
+    press("ClearScene/review/title");
+    EXPECT_EQ(state().scene, "TitleScene");
 }
 
 } // namespace
