@@ -4,6 +4,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/Shorthand.h"
+#include "ObjectLayers/Animations.h"
 
 ItemLayer::ItemLayer(ItemType type)
     : Widget(ItemManager::getInstance().getItemFileName(type)), itemType(type) {
@@ -29,6 +30,22 @@ void ItemLayer::setRootNode(Ref<Node> root) {
     after(0.5f, [root] { root->setVisible(true); });
 }
 
+namespace {
+
+constexpr auto TWINKLE = "twinkle";
+
+} // namespace
+
+void ItemLayer::twinkleIf(bool answersTap) {
+    if (!twinkle) {
+        twinkle = loadLayout(TWINKLE_LAYER_NAME);
+        twinkle->setLocalZ(1);
+        addChild(twinkle);
+        twinkle->runAction(twinkling());
+    }
+    twinkle->child(TWINKLE)->setVisible(answersTap);
+}
+
 Kettle::Kettle(ItemType type) : ItemLayer(type) {
     const auto layout = loadLayout(LAYER_NAME);
     addChild(layout);
@@ -36,7 +53,9 @@ Kettle::Kettle(ItemType type) : ItemLayer(type) {
     inside.particles(ObjectName::PARTICLE)->setRemoveWhenFinished(true);
     inside.hide(ObjectName::PARTICLE);
 
+    twinkleIf(true);
     setWidgetEvent(this, [this, inside] {
+        twinkleIf(false);
         const bool boiled = isComplate(ConditionType::KETTLE_BOILED);
         inside.showIf(ObjectName::OPEN, true);
         inside.showIf(ObjectName::OBJ, boiled);
@@ -48,9 +67,14 @@ Kettle::Kettle(ItemType type) : ItemLayer(type) {
 }
 
 SpringCase::SpringCase(ItemType type) : ItemLayer(type) {
-    setWidgetEvent(this, [this] {
-        if (itemType != ItemType::ICE_DISH || !isComplate(ConditionType::ICE_DISH_FROZEN))
+    const auto isFrozenMould = [this] {
+        return itemType == ItemType::ICE_DISH && isComplate(ConditionType::ICE_DISH_FROZEN);
+    };
+    twinkleIf(isFrozenMould());
+    setWidgetEvent(this, [this, isFrozenMould] {
+        if (!isFrozenMould())
             return;
+        twinkleIf(false);
         changeTexture(ItemPicture::SPRING, [this] {
             exchange(ItemType::ICE_DISH, ItemType::SPRING);
             itemType = ItemType::SPRING;
@@ -59,9 +83,11 @@ SpringCase::SpringCase(ItemType type) : ItemLayer(type) {
 }
 
 Drug::Drug(ItemType type) : ItemLayer(type) {
+    twinkleIf(!isComplate(ConditionType::DRUG_OPENED));
     setWidgetEvent(this, [this] {
         if (isComplate(ConditionType::DRUG_OPENED))
             return;
+        twinkleIf(false);
         complate(ConditionType::DRUG_OPENED);
         changeTexture(ItemPicture::DRUG1, [] { ItemManager::getInstance().loadTexture(); });
     });

@@ -6,6 +6,7 @@
 // A zoomed item's picture that reacts to a tap.
 class ItemLayer : public Widget {
 public:
+    static constexpr auto TWINKLE_LAYER_NAME = "ItemTwinkle.csb";
     static Ref<ItemLayer> create() { return make<ItemLayer>(); }
     explicit ItemLayer(ItemType type = ItemType::NONE);
 
@@ -18,8 +19,13 @@ protected:
     void changeTexture(const char* fileName, Callback callback);
     // Lays a layout over the picture, to appear half a second from now.
     void setRootNode(Ref<Node> root);
+    // Twinkles while a tap would do something, as the room's live things do.
+    void twinkleIf(bool answersTap);
 
     ItemType itemType;
+
+private:
+    Ref<Node> twinkle;
 };
 
 // The kettle. A tap lifts its lid, on nothing, on water or on steam.

@@ -11,6 +11,8 @@ protected:
         tapAt(node("ItemViewLayer/itemViewLayer").getWorldBox().centre());
         settle();
     }
+    // Only while a tap would work the item.
+    bool twinkles(const std::string& item) const { return node(item + "/twinkle").isVisible(); }
     std::string slotPicture(int slot) const {
         return node<Sprite>("ItemListLayer/item" + std::to_string(slot) + "/itemImage").getPictureName();
     }
@@ -34,13 +36,16 @@ TEST_F(WorkingItems, TheMouldGivesItsSpringOnlyOnceFrozen) {
     start({.complete = {ConditionType::ICE_DISH_FILLED}, .held = {ICE_DISH}});
     EXPECT_EQ(slotPicture(1), "iceDish_water.jpg");
     examine(ICE_DISH);
+    EXPECT_FALSE(twinkles("SpringCase"));
     tapZoomedItem();
     EXPECT_FALSE(isGet(SPRING));
     closeItemView();
 
     complate(ConditionType::ICE_DISH_FROZEN);
     examine(ICE_DISH);
+    EXPECT_TRUE(twinkles("SpringCase"));
     tapZoomedItem();
+    EXPECT_FALSE(twinkles("SpringCase"));
     closeItemView();
     EXPECT_TRUE(isUse(ICE_DISH));
     EXPECT_EQ(state().items[0], SPRING);
@@ -50,7 +55,9 @@ TEST_F(WorkingItems, TheMouldGivesItsSpringOnlyOnceFrozen) {
 TEST_F(WorkingItems, TheMedicineOpensOnceAndTheBarShowsIt) {
     start({.held = {DRUG}});
     examine(DRUG);
+    EXPECT_TRUE(twinkles("Drug"));
     tapZoomedItem();
+    EXPECT_FALSE(twinkles("Drug"));
     EXPECT_TRUE(isComplate(ConditionType::DRUG_OPENED));
     EXPECT_EQ(slotPicture(1), "drug1.jpg");
 
@@ -63,8 +70,10 @@ TEST_F(WorkingItems, TheKettleShowsTheClockOnlyInItsSteam) {
     const auto expectInside = [this](bool dry, bool steam) {
         examine(KETTLE);
         EXPECT_FALSE(isShown("Kettle/open"));
+        EXPECT_TRUE(twinkles("Kettle"));
         tapZoomedItem();
         EXPECT_TRUE(isShown("Kettle/open"));
+        EXPECT_FALSE(twinkles("Kettle"));
         EXPECT_EQ(isShown("Kettle/empty"), dry);
         EXPECT_EQ(isShown("Kettle/obj"), steam);
         EXPECT_EQ(isShown("Kettle/particle"), steam);
