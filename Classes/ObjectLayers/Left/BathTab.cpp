@@ -8,22 +8,17 @@ namespace {
 
 constexpr auto TUNA = "1", SPLASH = "2";
 
-// It is back for the hunt.
-bool isTunaInBath() {
-    return isBonusStage() ? !isUse(ItemType::FISHING_ROD_2) : !isGet(ItemType::MAGURO);
-}
-
 } // namespace
 
 void BathTab::setupObjects() {
     opens<BathTabMaguro>(ObjectName::MAGURO);
     opens<BathTabBoat>(ObjectName::BOAT);
-    if (isTunaInBath())
+    if (LeftWall::isTunaInBath())
         animate(SPLASH, twinkling());
 }
 
 void BathTab::loadLayer() {
     for (Name part : {ObjectName::MAGURO, TUNA, SPLASH})
-        showIf(part, isTunaInBath());
+        showIf(part, LeftWall::isTunaInBath());
     LeftWall::showBoat(*this);
 }

@@ -6,12 +6,15 @@
 #include "ObjectLayers/Meter.h"
 #include "ObjectLayers/RoomView.h"
 
-// The bathtub, its gauge, and the window that looks out on the iceberg.
+// The bathtub with the tuna in it, its gauge, and the window that looks out on the iceberg.
 class BathTabView : public RoomView<BathTabView> {
 public:
     static constexpr auto LAYER_NAME = "BathTabView.csb";
 
-    void loadLayer() override { LeftWall::showBoat(*this); }
+    void loadLayer() override {
+        LeftWall::showBoat(*this);
+        showIf(ObjectName::MAGURO, LeftWall::isTunaInBath());
+    }
 
 private:
     void setupObjects() override {

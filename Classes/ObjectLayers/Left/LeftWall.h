@@ -21,6 +21,11 @@ inline bool isBoatWound() {
     return isUse(ItemType::SPRING);
 }
 
+// The tuna swims in the bath until the rod of its stage lands it. It is back for the hunt.
+inline bool isTunaInBath() {
+    return isBonusStage() ? !isUse(ItemType::FISHING_ROD_2) : !isGet(ItemType::MAGURO);
+}
+
 // The boat is either tied by its "yarn" or has its "spring".
 inline void showBoat(const NamedNodes& view) {
     view.showIf(ObjectName::YARN, !isBoatWound());

@@ -7,6 +7,18 @@ using enum ItemType;
 
 class Bathtub : public GameTest {
 protected:
+    // The tuna is seen from the whole bathtub, and the tub from close by leads to it.
+    void goToTuna() {
+        go(LEFT, {"right"});
+        EXPECT_TRUE(isShown("BathTabView/maguro"));
+        tap("BathTabView/water");
+        tap("BathTab/maguro");
+    }
+    void expectTunaGoneFromWideView() {
+        back();
+        EXPECT_EQ(topView(), "BathTabView");
+        EXPECT_FALSE(isShown("BathTabView/maguro"));
+    }
     void admireCatch() {
         waitUntil([&] { return canReach("ItemViewLayer/close"); }, 3);
         closeItemView();
@@ -48,7 +60,7 @@ TEST_F(Bathtub, TheSpringWindsTheBoatWhichReelsInTheSweater) {
 
 TEST_F(Bathtub, TheRodCatchesTheTuna) {
     start({.held = {FISHING_ROD, BANANA}});
-    go(LEFT, {"right", "water", "maguro"});
+    goToTuna();
     use(BANANA, "BathTabMaguro/front");
     EXPECT_FALSE(isShown("BathTabMaguro/action_"));
 
@@ -57,6 +69,7 @@ TEST_F(Bathtub, TheRodCatchesTheTuna) {
     EXPECT_TRUE(holds(MAGURO));
     EXPECT_TRUE(isUse(FISHING_ROD));
     EXPECT_FALSE(isGet(BONUS_MAGURO));
+    expectTunaGoneFromWideView();
 }
 
 TEST_F(Bathtub, TheRodThatCountsIsTheOneSelectedAtTheTap) {
@@ -89,12 +102,13 @@ TEST_F(Bathtub, ASecondTapDuringTheCatchDoesNothing) {
 
 TEST_F(Bathtub, InTheHuntTheTunaIsBackAndCountsAsAnAnimal) {
     startHunt({.held = {FISHING_ROD_2}});
-    go(LEFT, {"right", "water", "maguro"});
+    goToTuna();
     use(FISHING_ROD_2, "BathTabMaguro/front");
     admireCatch();
     EXPECT_TRUE(holds(MAGURO_2));
     EXPECT_TRUE(isGet(BONUS_MAGURO));
     EXPECT_TRUE(isUse(FISHING_ROD_2));
+    expectTunaGoneFromWideView();
 }
 
 } // namespace
