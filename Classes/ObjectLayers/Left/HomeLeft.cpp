@@ -22,4 +22,5 @@ void HomeLayer::loadLeftObjects() {
 
     leftWall.showIf(ObjectName::SWEATER, !LeftWall::isBoatWound());
     leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());
+    leftWall.showIf(ObjectName::MAGURO, LeftWall::isTunaInBath());
 }

@@ -7,17 +7,21 @@ using enum ItemType;
 
 class Bathtub : public GameTest {
 protected:
-    // The tuna is seen from the whole bathtub, and the tub from close by leads to it.
+    // The tuna is seen from the wall and from the whole bathtub, which lead to it.
     void goToTuna() {
-        go(LEFT, {"right"});
+        turnTo(LEFT);
+        EXPECT_TRUE(isShown("HomeLayer/left/maguro"));
+        tap("HomeLayer/left/right");
         EXPECT_TRUE(isShown("BathTabView/maguro"));
         tap("BathTabView/water");
         tap("BathTab/maguro");
     }
-    void expectTunaGoneFromWideView() {
+    void expectTunaGoneFromWideViews() {
         back();
         EXPECT_EQ(topView(), "BathTabView");
         EXPECT_FALSE(isShown("BathTabView/maguro"));
+        back();
+        EXPECT_FALSE(isShown("HomeLayer/left/maguro"));
     }
     void admireCatch() {
         waitUntil([&] { return canReach("ItemViewLayer/close"); }, 3);
@@ -69,7 +73,7 @@ TEST_F(Bathtub, TheRodCatchesTheTuna) {
     EXPECT_TRUE(holds(MAGURO));
     EXPECT_TRUE(isUse(FISHING_ROD));
     EXPECT_FALSE(isGet(BONUS_MAGURO));
-    expectTunaGoneFromWideView();
+    expectTunaGoneFromWideViews();
 }
 
 TEST_F(Bathtub, TheRodThatCountsIsTheOneSelectedAtTheTap) {
@@ -108,7 +112,7 @@ TEST_F(Bathtub, InTheHuntTheTunaIsBackAndCountsAsAnAnimal) {
     EXPECT_TRUE(holds(MAGURO_2));
     EXPECT_TRUE(isGet(BONUS_MAGURO));
     EXPECT_TRUE(isUse(FISHING_ROD_2));
-    expectTunaGoneFromWideView();
+    expectTunaGoneFromWideViews();
 }
 
 } // namespace
