@@ -1,6 +1,7 @@
 #include "ObjectLayers/Right/BlueBox.h"
 
 #include "ObjectLayers/Right/BlueBoxInput.h"
+#include "ObjectLayers/Right/RightWall.h"
 
 void BlueBox::setupObjects() {
     opens<BlueBoxInput>(ObjectName::INPUT);
@@ -13,9 +14,7 @@ void BlueBox::loadLayer() {
     showIf(ObjectName::INPUT, !solved);
     showIf(ObjectName::OPEN, opened);
     showIf(ObjectName::ITEM, opened && !isGet(ItemType::MATCH));
-    const auto& letters = solved ? BlueBoxInput::CORRECT_PASSWORDS : BlueBoxInput::currentPassword;
-    for (int index = 0; index < std::ssize(letters); ++index)
-        button(numbered(index + 1))->title()->setText(letters[index]);
+    RightWall::showBlueBoxLetters(*this);
     openOnce(solved, ConditionType::BLUE_BOX_OPEN, [this] { open(); });
 }
 

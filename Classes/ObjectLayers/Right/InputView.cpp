@@ -2,6 +2,7 @@
 
 #include "ObjectLayers/Right/BlueBox.h"
 #include "ObjectLayers/Right/Bread.h"
+#include "ObjectLayers/Right/RightWall.h"
 #include "ObjectLayers/Right/TvBottomInput.h"
 #include "ObjectLayers/Right/TvLeftBottomInput.h"
 #include "ObjectLayers/Right/TvLeftTopInput.h"
@@ -41,6 +42,7 @@ void InputView::loadLayer() {
     const auto sliced = isBonusStage() ? ConditionType::BONUS_BREAD_CUT : ConditionType::BREAD_CUT;
     opaqueIf(ObjectName::OBJ, !isComplate(sliced));
     opaqueIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
+    RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
     for (const Door& door : doors) {
         const bool solved = isComplate(lockOn(door.number).solved);
         openOnce(

@@ -2,6 +2,7 @@
 
 #include "Layer/NamedNodes.h"
 #include "Manager/Shorthand.h"
+#include "ObjectLayers/Right/BlueBoxInput.h"
 
 // What the right wall shows from more than one distance.
 namespace RightWall {
@@ -43,6 +44,15 @@ inline void showHutDoor(const NamedNodes& view) {
     view.opaqueIf(ObjectName::CLOSE, isHutShut());
     view.showIf(ObjectName::KEY, isHutUnlocked());
     view.showIf(ObjectName::BONUS, isHutUnlocked() && !isGet(ItemType::BONUS_GULL));
+}
+
+// The blue box's wheels, "1" to "4" with a title each: the letters last set on its lock, until it is
+// solved and they spell the answer.
+inline void showBlueBoxLetters(const NamedNodes& box) {
+    const BlueBoxInput::Word& letters =
+        isComplate(BlueBoxInput::CONDITION) ? BlueBoxInput::CORRECT_PASSWORDS : BlueBoxInput::currentPassword;
+    for (int index = 0; index < std::ssize(letters); ++index)
+        box.button(numbered(index + 1))->title()->setText(letters[index]);
 }
 
 } // namespace RightWall

@@ -1,14 +1,19 @@
 #include "ObjectLayers/Right/TvTopBlack.h"
 
+#include "ObjectLayers/Right/BlueBox.h"
+#include "ObjectLayers/Right/RightWall.h"
+
 void TvTopBlack::setupObjects() {
     setupDoors({
         {1, "item1", ItemType::BOND, ConditionType::MINI_GAME_1_CLEARED},
         {2, "item2", ItemType::GOGGLES, ConditionType::MINI_GAME_2_CLEARED},
     });
+    opens<BlueBox>(ObjectName::BOX);
 }
 
 void TvTopBlack::loadLayer() {
     showIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
+    RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
 }
 
 // These doors answer as the finger comes down. A locked one shows its padlock until the finger lifts.

@@ -19,10 +19,14 @@ protected:
         settle();
     }
 
-    std::string dial(int number) const {
-        return node<Engine::Text>(topView() + "/front/" + std::to_string(number) + "/title").getText();
+    // The dials of the top view's lock or box, or of the blue box as drawn elsewhere.
+    std::string dial(int number, const std::string& box = {}) const {
+        const std::string panel = box.empty() ? topView() + "/front" : box;
+        return node<Engine::Text>(panel + "/" + std::to_string(number) + "/title").getText();
     }
-    std::string dials() const { return dial(1) + dial(2) + dial(3) + dial(4); }
+    std::string dials(const std::string& box = {}) const {
+        return dial(1, box) + dial(2, box) + dial(3, box) + dial(4, box);
+    }
     // What a dial shows after each of so many presses.
     std::string turn(int number, int times) {
         std::string seen;
@@ -148,6 +152,12 @@ TEST_F(TvCabinet, TheBlueBoxHasNoFifthLettersUntilItsClueCanBeSeen) {
     EXPECT_EQ(turn(3, 5), "LAOAL");
     back();
     EXPECT_EQ(dials(), "SELR");
+    back();
+    EXPECT_EQ(dials("InputView/box"), "SELR");
+    tap("InputView/black");
+    EXPECT_EQ(dials("TvTopBlack/box"), "SELR");
+    tap("TvTopBlack/box");
+    EXPECT_EQ(topView(), "BlueBox");
 
     complate(WINDOW_SOLVED);
     tap("BlueBox/input");
@@ -169,6 +179,7 @@ TEST_F(TvCabinet, TheBlueBoxOpensOnTheMatchesAndStaysOpenFromAfar) {
     EXPECT_TRUE(isShown("InputView/open"));
     tap("InputView/black");
     EXPECT_TRUE(isShown("TvTopBlack/open"));
+    EXPECT_EQ(dials("TvTopBlack/box"), "HELP");
     turnTo(RIGHT);
     EXPECT_TRUE(isShown("HomeLayer/right/box"));
 }
