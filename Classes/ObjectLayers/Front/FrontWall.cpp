@@ -2,8 +2,15 @@
 
 #include "ObjectLayers/Animations.h"
 
+namespace {
+
+constexpr auto SHY = "shy";
+
+} // namespace
+
 void FrontWall::seatPenguin(Node* penguin, Node* flipper) {
     penguin->setVisible(isPenguinSeated());
+    penguin->child(SHY)->setVisible(isTunaWhole());
     if (!penguin->isVisible()) {
         flipper->stopAllActions();
         flipper->setVisible(false);

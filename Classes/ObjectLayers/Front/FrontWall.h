@@ -45,7 +45,8 @@ inline bool isPoleHeld() {
     return isUse(ItemType::GOLF_CLUB) && !isBonusStage();
 }
 
-// Shows the penguin waving its flipper, or neither of them.
+// Shows the penguin waving its flipper, or neither of them. While the whole tuna waits on its plate, the
+// penguin is too shy to eat it with anyone looking (its child "shy").
 void seatPenguin(Node* penguin, Node* flipper);
 
 } // namespace FrontWall

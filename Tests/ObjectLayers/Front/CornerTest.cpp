@@ -47,14 +47,22 @@ protected:
         use(tuna, "IceDish/front");
     }
 
-    // Backs out from the dish, and looks at it from all four distances.
+    // Backs out from the dish, and looks at it from all four distances. While the whole tuna waits, the
+    // penguin wherever it is seen is too shy to eat.
     void expectOnDish(bool whole, bool cut) {
-        for (const auto& [wholeTuna, wedges] : {std::pair{"IceDish/1", "IceDish/2"},
-                                                {"Chair/1", "Chair/2"},
-                                                {"ExtinguisherView/obj1", "ExtinguisherView/obj2"},
-                                                {"HomeLayer/front/maguro", "HomeLayer/front/cut"}}) {
+        struct Distance {
+            const char *wholeTuna, *wedges, *shyPenguin;
+        };
+        for (const auto& [wholeTuna, wedges, shyPenguin] :
+             {Distance{"IceDish/1", "IceDish/2", nullptr},
+              {"Chair/1", "Chair/2", "Chair/obj/shy"},
+              {"ExtinguisherView/obj1", "ExtinguisherView/obj2", "ExtinguisherView/obj/shy"},
+              {"HomeLayer/front/maguro", "HomeLayer/front/cut", "HomeLayer/front/1/shy"}}) {
             EXPECT_EQ(isShown(wholeTuna), whole) << wholeTuna;
             EXPECT_EQ(isShown(wedges), cut) << wedges;
+            if (shyPenguin) {
+                EXPECT_EQ(isShown(shyPenguin), whole) << shyPenguin;
+            }
             if (topView() != "HomeLayer")
                 back();
         }
@@ -81,6 +89,7 @@ TEST_F(PenguinTest, ComesForTheHuntsTunaAndIsCaught) {
 
     turnTo(RIGHT);
     go(FRONT, {"left", "fish"});
+    EXPECT_TRUE(isShown("Chair/obj/shy"));
     for (const bool raised : {true, false, true})
         waitUntil([&] { return isShown("Chair/hand") == raised; }, 0.3);
     take("Chair/obj");
