@@ -2,6 +2,13 @@
 
 #include "Manager/DataManager.h"
 #include "Manager/Shorthand.h"
+#include "ObjectLayers/Animations.h"
+
+namespace {
+
+constexpr auto SPLASH = "splash";
+
+} // namespace
 
 bool BackWall::isFireLit() {
     return !isUse(ItemType::EXTINGUISHER) || isUse(ItemType::MATCH);
@@ -24,6 +31,14 @@ void BackWall::showHearth(const NamedNodes& view) {
 
 bool BackWall::isMagnetInBucket() {
     return isComplate(ConditionType::FISH_CAUGHT) && !isGet(ItemType::MAGNET);
+}
+
+void BackWall::showBearWaiting(const NamedNodes& bait) {
+    bait.showIf(ObjectName::FUKIDASHI, !isComplate(ConditionType::FISH_CAUGHT));
+}
+
+void BackWall::splashBucket(const NamedNodes& magnet) {
+    magnet.animate(SPLASH, twinkling());
 }
 
 bool BackWall::isBearHungry() {

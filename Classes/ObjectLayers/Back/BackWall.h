@@ -13,6 +13,10 @@ bool isKettleSteaming();
 void showHearth(const NamedNodes& view);
 
 bool isMagnetInBucket();
+// The bear's bait asks not to be watched ("fukidashi") until the fish bites, while the player looks away.
+void showBearWaiting(const NamedNodes& bait);
+// Water splashes out of the bucket (the magnet's "splash") for as long as the magnet lies in it.
+void splashBucket(const NamedNodes& magnet);
 // The hunt's fishing bear has yet to be fed.
 bool isBearHungry();
 // It has been fed and has gone, leaving its rod in the snow.

@@ -19,6 +19,7 @@ void BeerFishingView::setupObjects() {
     emitIf(ObjectName::PARTICLE, false);
     opens<Black>(ObjectName::INPUT);
     opens<Bucket>(ObjectName::FISH);
+    BackWall::splashBucket(inside(ObjectName::ITEM));
     onTap(ObjectName::BEER, [] {
         if (BackWall::isBearHungry() || BackWall::isRodLeftBehind())
             showNextLayer(BeerFishing2::create());
@@ -40,6 +41,7 @@ void BeerFishingView::loadLayer() {
     opaqueIf(ObjectName::BEER, !hunt);
     showIf(BARE_LINE, !baited);
     showIf(BAITED_LINE, baited && !hunt);
+    BackWall::showBearWaiting(inside(BAITED_LINE));
     showIf(numbered(ObjectName::BEER, 2), BackWall::isBearHungry());
     showIf(numbered(ObjectName::ITEM, 2), BackWall::isRodLeftBehind());
 

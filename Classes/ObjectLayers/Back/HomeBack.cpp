@@ -8,6 +8,7 @@ void HomeLayer::setupBackObjects() {
     opens<SuitCaseView>(backWall.widget(ObjectName::LEFT));
     opens<RefrigeratorView>(backWall.widget(ObjectName::CENTER));
     opens<BeerFishingView>(backWall.widget(ObjectName::RIGHT));
+    BackWall::splashBucket(backWall.inside(ObjectName::ITEM));
 }
 
 void HomeLayer::loadBackObjects() {
@@ -22,6 +23,7 @@ void HomeLayer::loadBackObjects() {
     backWall.showIf(ObjectName::BEER, !hunt);
     backWall.showIf(ObjectName::OBJ, !baited);
     backWall.showIf(ObjectName::YARN, baited && !hunt);
+    BackWall::showBearWaiting(backWall.inside(ObjectName::YARN));
     backWall.showIf(ObjectName::FISH, isComplate(ConditionType::FISH_CAUGHT));
     backWall.showIf(ObjectName::ITEM, BackWall::isMagnetInBucket());
     backWall.showIf(numbered(ObjectName::BEER, 2), BackWall::isBearHungry());

@@ -24,6 +24,12 @@ protected:
         closeItemView();
     }
 
+    // The catch splashes about in the bucket, wherever the bucket is seen from.
+    void expectSplashing() {
+        waitUntil([&] { return isShown(here("splash")); }, 1);
+        waitUntil([&] { return !isShown(here("splash")); }, 1);
+    }
+
     void freeTheDolphin() {
         go(BACK, {"right", "obj"});
         use(KNIFE_2, "Dolphin/obj");
@@ -39,15 +45,23 @@ TEST_F(BackFishingHole, TheMagnetComesUpAtTheWallTurnAfterTheBait) {
     EXPECT_FALSE(isShown(here("obj")));
     use(BOND, "BeerFishing/front");
     EXPECT_TRUE(isShown(here("obj")));
+    EXPECT_TRUE(isShown(here("fukidashi"))) << "the bear asks not to be watched";
     back();
-    EXPECT_THAT(shown({"rope", "image", "fish", "item"}), ElementsAre("image"));
+    EXPECT_THAT(shown({"rope", "image", "fukidashi", "fish", "item"}), ElementsAre("image", "fukidashi"));
     tap(here("fish"));
     EXPECT_THAT(shown({"fish", "item"}), IsEmpty());
 
     turnTo(LEFT);
     turnTo(BACK);
-    EXPECT_THAT(shown({"obj", "yarn", "fish", "item"}), ElementsAre("yarn", "fish", "item"));
-    go(BACK, {"right", "fish"});
+    EXPECT_THAT(shown({"obj", "yarn", "fukidashi", "fish", "item"}), ElementsAre("yarn", "fish", "item"));
+    expectSplashing();
+    tap(here("right"));
+    EXPECT_FALSE(isShown(here("fukidashi")));
+    expectSplashing();
+    tap(here("beer"));
+    EXPECT_FALSE(isShown(here("fukidashi")));
+    back();
+    tap(here("fish"));
     take(here("item"));
     EXPECT_TRUE(holds(MAGNET));
     back();
