@@ -41,7 +41,7 @@ void ItemLayer::twinkleIf(bool answersTap) {
         twinkle = loadLayout(TWINKLE_LAYER_NAME);
         twinkle->setLocalZ(1);
         addChild(twinkle);
-        twinkle->runAction(twinkling());
+        twinkle->runAction(twinkling(StartBy::FADING_OUT));
     }
     twinkle->child(TWINKLE)->setVisible(answersTap);
 }

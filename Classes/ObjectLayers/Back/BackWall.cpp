@@ -38,7 +38,7 @@ void BackWall::showBearWaiting(const NamedNodes& bait) {
 }
 
 void BackWall::splashBucket(const NamedNodes& magnet) {
-    magnet.animate(SPLASH, twinkling());
+    magnet.animate(SPLASH, twinkling(StartBy::FADING_OUT));
 }
 
 bool BackWall::isBearHungry() {
