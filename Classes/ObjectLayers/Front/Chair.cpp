@@ -12,7 +12,7 @@ void Chair::setupObjects() {
 }
 
 void Chair::loadLayer() {
-    FrontWall::seatPenguin(node(ObjectName::OBJ), node(ObjectName::HAND));
+    FrontWall::seatPenguin(node(ObjectName::OBJ), node(ObjectName::HAND), node(FrontWall::PEEKER));
     showIf(numbered(1), FrontWall::isTunaWhole());
     showIf(numbered(2), FrontWall::isTunaCut());
     showIf(ObjectName::ITEM, !isGet(ItemType::EXTINGUISHER));

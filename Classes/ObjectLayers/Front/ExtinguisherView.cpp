@@ -26,7 +26,7 @@ void ExtinguisherView::setupObjects() {
 }
 
 void ExtinguisherView::loadLayer() {
-    FrontWall::seatPenguin(node(ObjectName::OBJ), node(ObjectName::HAND));
+    FrontWall::seatPenguin(node(ObjectName::OBJ), node(ObjectName::HAND), node(FrontWall::PEEKER));
     showIf(numbered(ObjectName::OBJ, 1), FrontWall::isTunaWhole());
     showIf(numbered(ObjectName::OBJ, 2), FrontWall::isTunaCut());
     opaqueIf(ObjectName::IMAGE, FrontWall::isToastMarked());

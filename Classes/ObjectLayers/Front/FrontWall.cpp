@@ -8,7 +8,8 @@ constexpr auto SHY = "shy";
 
 } // namespace
 
-void FrontWall::seatPenguin(Node* penguin, Node* flipper) {
+void FrontWall::seatPenguin(Node* penguin, Node* flipper, Node* peeker) {
+    peeker->setVisible(isPenguinComing());
     penguin->setVisible(isPenguinSeated());
     penguin->child(SHY)->setVisible(isTunaWhole());
     if (!penguin->isVisible()) {

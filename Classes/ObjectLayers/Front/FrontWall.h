@@ -45,8 +45,16 @@ inline bool isPoleHeld() {
     return isUse(ItemType::GOLF_CLUB) && !isBonusStage();
 }
 
+// In the hunt the served tuna waits for the penguin, which will not come to the table while anyone looks.
+inline bool isPenguinComing() {
+    return isHiding(LocationType::PENGUIN) && isUse(ItemType::MAGURO_2) &&
+           !isComplate(ConditionType::BONUS_MAGURO_SERVED);
+}
+
 // Shows the penguin waving its flipper, or neither of them. While the whole tuna waits on its plate, the
-// penguin is too shy to eat it with anyone looking (its child "shy").
-void seatPenguin(Node* penguin, Node* flipper);
+// penguin is too shy to eat it with anyone looking (its child "shy"); before it has come for the hunt's
+// tuna, it peeks over the chair's back ("peeker") and says as much.
+inline constexpr auto PEEKER = "peek";
+void seatPenguin(Node* penguin, Node* flipper, Node* peeker);
 
 } // namespace FrontWall

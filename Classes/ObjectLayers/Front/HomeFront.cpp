@@ -29,7 +29,8 @@ void HomeLayer::loadFrontObjects() {
                      (isUse(ItemType::BREAD) && !isBonusStage()) || FrontWall::isToastWaiting());
     frontWall.showIf(ObjectName::MAGURO, FrontWall::isTunaWhole());
     frontWall.showIf(ObjectName::CUT, FrontWall::isTunaCut());
-    FrontWall::seatPenguin(frontWall.node(PENGUIN), frontWall.node(FLIPPER));
+    FrontWall::seatPenguin(frontWall.node(PENGUIN), frontWall.node(FLIPPER),
+                           frontWall.node(FrontWall::PEEKER));
 
     // The boulder hides the bear until the golf ball ("doll") is played.
     frontWall.showIf(ObjectName::ICE, !isUse(ItemType::GOLF_CLUB));

@@ -86,9 +86,15 @@ TEST_F(PenguinTest, ComesForTheHuntsTunaAndIsCaught) {
     serve(ItemType::MAGURO_2);
     back();
     EXPECT_FALSE(canReach("Chair/obj"));
+    for (const char* peeker : {"Chair/peek", "ExtinguisherView/peek", "HomeLayer/front/peek"}) {
+        EXPECT_TRUE(isShown(peeker)) << "it will not come while watched: " << peeker;
+        if (topView() != "HomeLayer")
+            back();
+    }
 
     turnTo(RIGHT);
     go(FRONT, {"left", "fish"});
+    EXPECT_FALSE(isShown("Chair/peek"));
     EXPECT_TRUE(isShown("Chair/obj/shy"));
     for (const bool raised : {true, false, true})
         waitUntil([&] { return isShown("Chair/hand") == raised; }, 0.3);
