@@ -17,7 +17,21 @@ public:
     static constexpr auto RECOVERY_AT = "recoveryAt";
     static constexpr auto CURRENT_STAGE = "currentStage";
 
-    DataManager() { initialSetting(); }
+    // What the game writes; a stored file with anything else is damaged.
+    inline static const Engine::Settings::Keys KEYS = {{INITIAL_SETTING, Engine::Settings::Kind::Bool},
+                                                       {SE, Engine::Settings::Kind::Int},
+                                                       {BGM, Engine::Settings::Kind::Int},
+                                                       {KETTLE_ON_IRORI, Engine::Settings::Kind::Bool},
+                                                       {LINE, Engine::Settings::Kind::Bool},
+                                                       {IS_REVIEW, Engine::Settings::Kind::Bool},
+                                                       {MEMO, Engine::Settings::Kind::Bool},
+                                                       {BACKGROUND_AT, Engine::Settings::Kind::Int},
+                                                       {RECOVERY_AT, Engine::Settings::Kind::Int}};
+
+    DataManager() {
+        Engine::Settings::setKeys(KEYS);
+        initialSetting();
+    }
 
     // Turns both volumes up on the very first run.
     void initialSetting();

@@ -21,11 +21,14 @@ double now() {
 }
 
 std::string locate(std::string_view name) {
+    const std::string ogg = std::string(name.substr(0, name.rfind('.'))) + ".ogg";
     std::string path = Files::find(name);
     if (path.empty())
-        path = Files::find(std::string(name.substr(0, name.rfind('.'))) + ".ogg");
+        path = Files::find(ogg);
+    // The game names its sounds as they were first recorded, but ships them as Ogg.
     if (path.empty())
-        Log::error("The sound %s is missing", std::string(name).c_str());
+        Log::error("The sound %s is missing%s", ogg.c_str(),
+                   ogg == name ? "" : (" (asked for as " + std::string(name) + ")").c_str());
     return path;
 }
 

@@ -19,19 +19,33 @@ constexpr int LARGEST_SIZE = 512;
 
 std::vector<std::string> fallbacks;
 
+using FontPtr = SdlPtr<TTF_Font, TTF_CloseFont>;
+
+// Null, and why, if the font cannot be opened.
+std::pair<FontPtr, std::string> load(const std::string& name, int size) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return {nullptr, std::string("No text can be drawn: ") + TTF_GetError()};
+    const std::string path = Files::find(name);
+    if (path.empty())
+        return {nullptr, "The font " + name + " is missing"};
+    FontPtr font(TTF_OpenFont(path.c_str(), size));
+    std::string fault = font ? "" : "The font " + path + " is damaged: " + TTF_GetError();
+    return {std::move(font), std::move(fault)};
+}
+
 TTF_Font* open(const std::string& name, const TextStyle& style) {
     using Key = std::tuple<std::string, int, bool>;
-    static std::map<Key, SdlPtr<TTF_Font, TTF_CloseFont>> fonts;
+    static std::map<Key, FontPtr> fonts;
     const int size = std::clamp<long>(std::lround(style.size), 1, LARGEST_SIZE);
     const auto [entry, isNew] = fonts.try_emplace({name, size, style.bold});
     auto& font = entry->second;
     if (isNew) {
-        if (TTF_WasInit() || TTF_Init() == 0)
-            font.reset(TTF_OpenFont(Files::find(name).c_str(), size));
-        if (!font) {
-            Log::error("The font %s is missing or damaged", name.c_str());
+        auto [opened, fault] = load(name, size);
+        if (!opened) {
+            Log::error("%s", fault.c_str());
             return nullptr;
         }
+        font = std::move(opened);
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
         TTF_SetFontStyle(font.get(), style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     }
@@ -146,6 +160,9 @@ void stamp(Image& image, const SDL_Surface& glyph, int left, int top) {
 } // namespace
 
 void setFallbacks(std::vector<std::string> fonts) {
+    for (const auto& name : fonts)
+        if (const auto [font, fault] = load(name, TextStyle{}.size); !font)
+            throw ResourceError(fault);
     fallbacks = std::move(fonts);
 }
 

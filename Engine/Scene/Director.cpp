@@ -5,6 +5,9 @@
 #include "Engine/UI/EditBox.h"
 #include "Engine/UI/ListView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 
 Director& Director::get() {
@@ -30,6 +33,8 @@ void Director::stopAnimation() {
 void Director::step(double seconds) {
     if (!animating_ || paused_)
         return;
+    // A clock set back, or one that has jumped, must not stop or rush every timer.
+    seconds = std::isfinite(seconds) ? std::clamp(seconds, 0.0, LONGEST_STEP) : 0;
     handleEvent([&] {
         now_ += seconds;
         advanceSwitch(seconds);

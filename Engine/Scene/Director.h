@@ -61,7 +61,9 @@ public:
     void atEventEnd(std::function<void()> callback);
     bool isHandlingEvent() const { return eventDepth_ > 0; }
 
-    // For hosts.
+    // For hosts. A step that is negative or not a number counts as none, and one longer than LONGEST_STEP as
+    // that long: a stall, a stay in the background or a clock set back does not arrive as one long frame.
+    static constexpr double LONGEST_STEP = 0.05;
     void step(double seconds);
     void touch(TouchPhase phase, Vec2 location);
     // A mouse wheel, in points.

@@ -36,7 +36,7 @@ class Dictionary {
 public:
     explicit Dictionary(const std::string& text) {
         if (!xml_.load_buffer(text.data(), text.size()))
-            throw ResourceError("it is missing or is not XML");
+            throw ResourceError("it is not XML");
         for (const auto key : xml_.select_node("//dict").node().children("key"))
             values_[key.text().get()] = key.next_sibling();
     }
@@ -78,7 +78,11 @@ private:
 };
 
 Recipe readRecipe(std::string_view file) try {
-    Dictionary keys(Files::read(Files::find(file)).value_or(""));
+    const std::string path = Files::find(file);
+    const auto text = path.empty() ? std::nullopt : Files::read(path);
+    if (!text)
+        throw ResourceError("it " + (path.empty() ? "is missing" : Files::whatIsWrong(errno)));
+    Dictionary keys(*text);
     Recipe recipe;
     recipe.picture = TextureCache::load(keys.text("picture"));
     recipe.rate = keys.number("rate");

@@ -35,12 +35,14 @@ private:
 } // namespace
 
 Ref<Texture> load(std::string_view name) {
-    const std::string path = Files::find(name);
+    const std::string path = Files::find(name, "picture");
+    if (path.empty())
+        return nullptr;
     if (const auto known = cache().inUse.find(path); known != cache().inUse.end())
         return known->second;
     if (const auto size = ImageFile::readSize(path))
         return make<CachedTexture>(path, *size);
-    Log::error("The picture %s is %s", std::string(name).c_str(), path.empty() ? "missing" : "damaged");
+    Log::error("The picture %s is damaged: it is no PNG, JPEG or QOI of a sensible size", path.c_str());
     return nullptr;
 }
 

@@ -1,12 +1,17 @@
 #include "Engine/Storage/Files.h"
 
+#include "Engine/Core/Log.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine::Files {
@@ -55,6 +60,11 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+bool isRegularFile(const std::string& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 // Some file systems cannot flush a folder, and the change has been made either way.
 bool flushFolderOf(const std::string& path) {
     const Descriptor folder(path.substr(0, path.rfind('/') + 1) + ".", O_RDONLY | O_DIRECTORY);
@@ -67,6 +77,7 @@ bool flushFolderOf(const std::string& path) {
 
 void setResourceRoot(std::string_view folder) {
     resourceRoot = withSlash(folder);
+    searchPaths.clear();
     found.clear();
 }
 
@@ -78,17 +89,52 @@ std::string find(std::string_view name) {
     if (const auto known = found.find(name); known != found.end())
         return known->second;
     if (name.starts_with('/'))
-        return exists(std::string(name)) ? std::string(name) : "";
+        return isRegularFile(std::string(name)) ? std::string(name) : "";
     for (const auto& folder : searchPaths)
-        if (const std::string path = resourceRoot + folder + std::string(name); !name.empty() && exists(path))
+        if (const std::string path = resourceRoot + folder + std::string(name);
+            !name.empty() && isRegularFile(path))
             return found[std::string(name)] = path;
     return {};
 }
 
+std::string find(std::string_view name, std::string_view kind) {
+    std::string path = find(name);
+    if (path.empty())
+        Log::error("The %s %s is missing", std::string(kind).c_str(), std::string(name).c_str());
+    return path;
+}
+
 void setWritableDirectory(std::string_view folder) {
+    if (folder.empty())
+        throw std::runtime_error("No folder is named to save the game in");
+    const std::string path(folder);
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+        throw std::runtime_error("Cannot save the game in " + path + ": it is a file, not a folder");
+    if (std::error_code error; !std::filesystem::create_directories(path, error) && error)
+        throw std::runtime_error("Cannot make the folder " + path +
+                                 " to save the game in: " + error.message());
+    // Only trying tells: permissions say nothing to root, nor of a read-only disk.
+    const std::string trial = withSlash(folder) + ".writable";
+    if (!Descriptor(trial, O_WRONLY | O_CREAT | O_TRUNC).isOpen())
+        throw std::runtime_error("Cannot save the game in " + path + ": " + std::strerror(errno));
+    ::unlink(trial.c_str());
     writable = withSlash(folder);
-    std::error_code ignored; // the first save reports it
-    std::filesystem::create_directories(folder, ignored);
+}
+
+FolderLock::FolderLock(const std::string& folder)
+    : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    taken_ = errno == EWOULDBLOCK;
+    if (!taken_)
+        Log::warning("Cannot lock %s, so a second copy of the game there would not be stopped: %s",
+                     folder.c_str(), std::strerror(errno));
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }
 
 const std::string& writableDirectory() {
@@ -99,19 +145,49 @@ bool exists(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> read(const std::string& path, size_t limit) {
     struct stat status;
-    if (!file.isOpen() || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+    const auto refused = [&] {
+        if (!S_ISREG(status.st_mode))
+            errno = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
+        else if (static_cast<size_t>(status.st_size) > limit)
+            errno = EFBIG;
+        else
+            return false;
+        return true;
+    };
+    if (::stat(path.c_str(), &status) != 0 || refused())
+        return std::nullopt;
+    // Looked at again once open, in case a pipe has taken the file's place meanwhile.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.isOpen() || ::fstat(file, &status) != 0 || refused())
         return std::nullopt;
     std::string bytes(status.st_size, '\0');
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t count = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (count == 0)
+            errno = EIO; // it was cut short meanwhile
         if (count == 0 || (count < 0 && errno != EINTR))
             return std::nullopt;
         done += std::max<ssize_t>(count, 0);
     }
     return bytes;
+}
+
+std::string whatIsWrong(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "is missing";
+    case EISDIR:
+        return "is a folder, not a file";
+    case ENODEV:
+        return "is not a regular file";
+    case EFBIG:
+        return "is too large";
+    default:
+        return std::string("cannot be read: ") + std::strerror(error);
+    }
 }
 
 bool write(const std::string& path, std::string_view bytes) {

@@ -10,16 +10,42 @@ namespace Engine::Files {
 // The folder that holds "res". Search paths count from it.
 void setResourceRoot(std::string_view folder);
 void addSearchPath(std::string_view path);
-// The full path of a resource, from the first search path that has it; empty if none does.
+// The full path of a resource, from the first search path that has it as a regular file (a link to one
+// counts); empty if none does. A folder, a pipe or a device in a resource's place is passed over.
 std::string find(std::string_view name);
+// The same, but one that is not there is logged as missing: "The picture icon.png is missing".
+std::string find(std::string_view name, std::string_view kind);
 
-// Creates the folder if need be.
+// Creates the folder if need be. Throws std::runtime_error, with a line for the player that names the
+// folder, if it is not given, is a file, cannot be made or cannot be written in.
 void setWritableDirectory(std::string_view folder);
 // Ends with a slash.
 const std::string& writableDirectory();
 
+// Held from its making to its end, unless another process held the same folder's lock first. A process
+// that dies lets go of it. Where the file system cannot lock, a warning is logged and nobody is kept out.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+    bool isTakenElsewhere() const { return taken_; }
+
+private:
+    int descriptor_;
+    bool taken_ = false;
+};
+
 bool exists(const std::string& path);
-std::optional<std::string> read(const std::string& path);
+
+constexpr size_t LARGEST_FILE = 64 << 20;
+// A regular file whole. Nothing if it is missing, is anything but a regular file (which is never opened,
+// so a pipe cannot keep the game waiting) or holds more than `limit` bytes; whatIsWrong(errno) then says
+// which.
+std::optional<std::string> read(const std::string& path, size_t limit = LARGEST_FILE);
+// For a log line after a failed read: "is missing", "is not a regular file", "is too large"...
+std::string whatIsWrong(int error);
 
 // Each of these is on the disk, folder entry included, when it returns true. After false, errno says why.
 bool write(const std::string& path, std::string_view bytes);

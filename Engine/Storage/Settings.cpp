@@ -5,24 +5,80 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <cstring>
+#include <optional>
 
 namespace Engine::Settings {
 namespace {
 
 using Json = nlohmann::json;
 
+std::optional<Keys> known;
+bool isLoaded = false;
+
 std::string path() {
     return Files::writableDirectory() + std::string(FILE_NAME);
 }
 
+bool fits(const Json& value, Kind kind) {
+    if (kind == Kind::Bool)
+        return value.is_boolean();
+    if (value.is_number_unsigned())
+        return value.get<uint64_t>() <= INT_MAX;
+    return value.is_number_integer() && value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX;
+}
+
+// Whether the key is known and the value of its kind; nothing if so.
+std::optional<std::string> faultOfEntry(const std::string& key, const Json& value) {
+    if (!known)
+        return fits(value, Kind::Bool) || fits(value, Kind::Int)
+                   ? std::nullopt
+                   : std::optional("holds a \"" + key + "\" that is neither true, false nor a whole number");
+    const auto kind = known->find(key);
+    if (kind == known->end())
+        return "holds the unknown key \"" + key + "\"";
+    if (fits(value, kind->second))
+        return std::nullopt;
+    return "holds a \"" + key + "\" that is not " +
+           (kind->second == Kind::Bool ? "true or false" : "a whole number");
+}
+
+// What is wrong with the stored text; nothing if it is sound.
+std::optional<std::string> faultOfText(const std::string& text, Json& parsed) {
+    struct Nested {};
+    try {
+        // Stops at the first nested value, however deep the nesting would have gone.
+        parsed = Json::parse(text, [](int depth, Json::parse_event_t event, const Json&) {
+            using enum Json::parse_event_t;
+            if (depth > 0 && (event == object_start || event == array_start))
+                throw Nested{};
+            return true;
+        });
+    } catch (const Nested&) {
+        return "holds nested values";
+    } catch (const Json::exception&) {
+        return "is not JSON";
+    }
+    if (!parsed.is_object())
+        return "is not an object";
+    for (const auto& [key, value] : parsed.items())
+        if (auto fault = faultOfEntry(key, value))
+            return fault;
+    return std::nullopt;
+}
+
 Json load() {
+    isLoaded = true;
     if (!Files::exists(path()))
         return Json::object();
-    Json stored = Json::parse(Files::read(path()).value_or(""), nullptr, false);
-    if (stored.is_object())
+    Json stored;
+    const auto text = Files::read(path(), LARGEST_FILE);
+    const auto fault = text ? faultOfText(*text, stored) : Files::whatIsWrong(errno);
+    if (!fault)
         return stored;
-    Log::error("%s is damaged; it is kept with \".damaged\" added", path().c_str());
+    Log::error("%s %s, so the settings start afresh; it is kept with \".damaged\" added", path().c_str(),
+               fault->c_str());
     Files::rename(path(), path() + ".damaged");
     return Json::object();
 }
@@ -33,6 +89,8 @@ Json& values() {
 }
 
 void set(std::string_view key, const Json& value) {
+    if (faultOfEntry(std::string(key), value))
+        throw std::logic_error("The settings have no key \"" + std::string(key) + "\" of this kind");
     static bool unsaved = false;
     Json& slot = values()[key];
     if (slot == value && !unsaved)
@@ -44,6 +102,12 @@ void set(std::string_view key, const Json& value) {
 }
 
 } // namespace
+
+void setKeys(Keys keys) {
+    if (isLoaded)
+        throw std::logic_error("The settings' keys come before the settings are read");
+    known = std::move(keys);
+}
 
 bool getBool(std::string_view key) {
     const auto found = values().find(key);

@@ -17,7 +17,7 @@ struct TextStyle {
 namespace Font {
 
 // The first is the default font. A glyph that a text's font lacks is taken from the first of these that has
-// it.
+// it. Throws a ResourceError if one of them is missing or damaged.
 void setFallbacks(std::vector<std::string> fonts);
 // Whether every character can be drawn.
 bool covers(std::string_view text);

@@ -5,7 +5,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Storage/Files.h"
 
 #include <malloc.h>
 
@@ -16,20 +15,31 @@ RunningGame::RunningGame(const LaunchOptions& options, HostBridge& bridge) {
         options.resourceRoot.empty() ? System::executableFolder() + ".." : options.resourceRoot;
     if (!Files::exists(root + "/res"))
         throw ResourceError("The game's resources are not in " + root + "/res");
+    Files::setWritableDirectory(options.dataDir);
+    if (options.exclusive && lock_.emplace(options.dataDir).isTakenElsewhere())
+        throw std::runtime_error("The game is already running on the folder " + options.dataDir);
     // Left to itself, glibc raises this after the first large picture and then never hands their memory back.
     mallopt(M_MMAP_THRESHOLD, 32 << 10);
     Files::setResourceRoot(root);
-    Files::setWritableDirectory(options.dataDir);
     setDeviceLanguage(options.language);
     Random::seed(options.seed);
     setHostBridge(&bridge);
 
-    application_ = std::make_unique<AppDelegate>();
-    application_->chooseContextAttributes();
-    application_->didFinishLaunching();
+    try {
+        application_ = std::make_unique<AppDelegate>();
+        application_->chooseContextAttributes();
+        application_->didFinishLaunching();
+    } catch (...) {
+        shutDown();
+        throw;
+    }
 }
 
 RunningGame::~RunningGame() {
+    shutDown();
+}
+
+void RunningGame::shutDown() {
     application_.reset();
     Director::get().shutDown();
     setHostBridge(nullptr);

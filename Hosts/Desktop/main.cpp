@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -28,14 +29,12 @@ public:
         std::this_thread::sleep_until(due_);
         const Time now = std::chrono::steady_clock::now();
         due_ = std::max(due_ + interval_, now);
-        // A stall, or a stay in the background, is not caught up with.
-        return std::min(now - std::exchange(last_, now), LONGEST_FRAME).count();
+        return (now - std::exchange(last_, now)).count();
     }
 
 private:
     using Seconds = std::chrono::duration<double>;
     using Time = std::chrono::time_point<std::chrono::steady_clock, Seconds>;
-    static constexpr Seconds LONGEST_FRAME{0.05};
 
     Seconds interval_;
     Time due_ = std::chrono::steady_clock::now(), last_ = due_;
@@ -58,7 +57,8 @@ void play(const LaunchOptions& options, uint64_t frameLimit) {
     Application& application = game.application();
     Director& director = Director::get();
 
-    window.open(director.display(), ImageFile::decode(Files::find("window_icon.png")));
+    const std::string icon = Files::find("window_icon.png", "picture");
+    window.open(director.display(), icon.empty() ? Image{} : ImageFile::decode(icon));
     window.onMinimised = [&] { application.didEnterBackground(); };
     window.onRestored = [&] { application.willEnterForeground(); };
 
@@ -79,10 +79,14 @@ void play(const LaunchOptions& options, uint64_t frameLimit) {
         application.didEnterBackground();
 }
 
+// Over half a year of play.
+constexpr uint64_t MOST_FRAMES = 1'000'000'000;
+
 } // namespace
 
 int main(int argc, char** argv) {
-    LaunchOptions options{.language = System::languageCode(), .seed = std::random_device{}()};
+    LaunchOptions options{
+        .language = System::languageCode(), .seed = std::random_device{}(), .exclusive = true};
     uint64_t frames = UINT64_MAX;
     bool verbose = false;
 
@@ -93,7 +97,15 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", verbose, "Log everything");
     app.add_option("--frames", frames, "Exit after N frames")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber.description(""));
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                uint64_t count = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+                return error == std::errc() && end == text.data() + text.size() && count <= MOST_FRAMES
+                           ? ""
+                           : "N is a whole number from 0 to " + std::to_string(MOST_FRAMES);
+            },
+            ""));
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string("latchroom: ") + error.what() + " (see --help)\n";
     });

@@ -7,6 +7,7 @@
 #include "Hosts/Java/JniBridge.h"
 #include "Native/NativeMethods.h"
 
+#include <memory>
 #include <random>
 
 using Engine::Director;
@@ -16,6 +17,7 @@ namespace {
 // Not destroyed at exit, when the JVM may be gone.
 JniBridge* host = nullptr;
 RunningGame* game = nullptr;
+bool launched = false;
 
 Engine::Application& application() {
     if (!game)
@@ -33,9 +35,9 @@ void guarded(JNIEnv* env, const std::function<void()>& work) {
 }
 
 void sendLogToJava(JNIEnv* env) {
-    auto* loop = new JniBridge(env, env->FindClass("org/example/latchroom/GameLoop"));
+    static JniBridge* const loop = new JniBridge(env, env->FindClass("org/example/latchroom/GameLoop"));
     Engine::Log::setVerbose(true);
-    Engine::Log::setSink([loop](Engine::Log::Level level, std::string_view line) {
+    Engine::Log::setSink([](Engine::Log::Level level, std::string_view line) {
         if (level != Engine::Log::Level::Debug)
             loop->call({"log", "(Ljava/lang/String;)V", {std::string(line)}});
     });
@@ -67,15 +69,18 @@ JNIEXPORT void Java_org_example_latchroom_GameLoop_launch(JNIEnv* env, jclass, j
                                                           jstring resourceRoot, jstring dataDirectory,
                                                           jstring language) {
     guarded(env, [&] {
-        if (host || !hostClass)
+        if (launched || !hostClass)
             throw std::logic_error("The game is launched once, with a host class");
         sendLogToJava(env);
-        host = new JniBridge(env, hostClass);
+        auto bridge = std::make_unique<JniBridge>(env, hostClass);
+        // A launch that fails leaves nothing behind, and may be tried again.
         game = new RunningGame({.dataDir = fromJava(env, dataDirectory),
                                 .language = fromJava(env, language),
                                 .seed = std::random_device{}(),
                                 .resourceRoot = fromJava(env, resourceRoot)},
-                               *host);
+                               *bridge);
+        host = bridge.release();
+        launched = true;
     });
 }
 

@@ -1,5 +1,8 @@
 #include "Tests/Support/EngineTest.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace Engine;
 using Actions = EngineTest;
 
@@ -97,4 +100,20 @@ TEST_F(Actions, DuringAFadeBothScenesRunNeitherIsTouchedAndASwitchWaits) {
     EXPECT_EQ(director.runningScene(), last.get());
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(touched, 0);
+}
+
+// As from a host whose clock has been set back or forward, or has broken.
+TEST_F(Actions, TakeAStepThatIsNoNumberOrNegativeAsNoneAndAHugeOneAsAShortOne) {
+    Node* node = add<Node>(scene);
+    int rings = 0;
+    node->runAction(sequence(delay(1), [&] { ++rings; }));
+    const double start = director.now();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    for (const double seconds : {std::nan(""), -INF, -1e9, -0.5, INF, 1e300})
+        director.step(seconds);
+    EXPECT_EQ(director.now() - start, Director::LONGEST_STEP);
+    frames(56);
+    EXPECT_EQ(rings, 0);
+    frames(2);
+    EXPECT_EQ(rings, 1);
 }

@@ -21,11 +21,41 @@ TEST_F(KeyValueStore, AKillAtAnyStepLeavesTheOldValuesOrTheNew) {
     EXPECT_GT(steps, 3);
 }
 
-TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndReadAsEmpty) {
-    writeFile("Settings.json", "{\"se\": 4");
-    EXPECT_EQ(Settings::getInt("se"), 0);
-    EXPECT_EQ(readFile("Settings.json.damaged"), "{\"se\": 4");
-    EXPECT_EQ(takeErrors().size(), 1);
+// Anything but a flat object of the known keys, with values of their kinds, and small.
+TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
+    const auto nested = [](int depth) {
+        return "{\"se\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    const std::pair<std::string, std::string> CASES[] = {
+        {"{\"se\": 4", "is not JSON"},
+        {"[4]", "is not an object"},
+        {R"({"se": 4, "line": {"line": true}})", "holds nested values"},
+        {nested(2000), "holds nested values"},
+        {nested(100000), "is too large"}, // once a crash at every launch
+        {"{\"se\": 4}" + std::string(5000, ' '), "is too large"},
+        {R"({"se": 4, "colour": 2})", "holds the unknown key \"colour\""},
+        {R"({"se": true})", "holds a \"se\" that is not a whole number"},
+        {R"({"se": 4.5})", "holds a \"se\" that is not a whole number"},
+        {R"({"se": "4"})", "holds a \"se\" that is not a whole number"},
+        {R"({"se": 3000000000})", "holds a \"se\" that is not a whole number"},
+        {R"({"line": 1})", "holds a \"line\" that is not true or false"},
+    };
+    for (const auto& [bytes, fault] : CASES) {
+        writeFile("Settings.json", bytes);
+        inOwnProcess([&] {
+            Settings::setKeys({{"se", Settings::Kind::Int}, {"line", Settings::Kind::Bool}});
+            EXPECT_EQ(Settings::getInt("se"), 0);
+            EXPECT_THAT(takeErrors(),
+                        testing::ElementsAre(testing::HasSubstr(
+                            "Settings.json " + fault +
+                            ", so the settings start afresh; it is kept with \".damaged\" added")));
+            Settings::setInt("se", 5);
+            EXPECT_THROW(Settings::setInt("line", 1), std::logic_error);
+            EXPECT_THROW(Settings::setBool("colour", true), std::logic_error);
+        });
+        EXPECT_EQ(readFile("Settings.json.damaged"), bytes) << fault;
+        EXPECT_EQ(readFile("Settings.json"), "{\n  \"se\": 5\n}");
+    }
 }
 
 TEST_F(KeyValueStore, AFailedWriteIsReportedAndTriedAgain) {

@@ -97,7 +97,8 @@ TEST_F(Sounds, EveryNamedSoundDecodesToAFittingLengthAndNoOtherIsShipped) {
 
 TEST_F(Sounds, AMissingSoundIsAnError) {
     Audio::playEffect("yodel.mp3");
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("yodel.mp3")));
+    EXPECT_THAT(takeErrors(),
+                testing::ElementsAre("The sound yodel.ogg is missing (asked for as yodel.mp3)"));
 }
 
 TEST_F(Sounds, TheDesktopProgramPlaysTheTitleMusic) {

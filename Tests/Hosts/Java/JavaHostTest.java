@@ -94,6 +94,37 @@ public final class JavaHostTest {
         check(!Files.exists(data.resolve("Hint_English.csv")), "a missing query is false, and grants nothing");
     }
 
+    private static String failedLaunch(String resourceRoot, String dataDirectory) {
+        try {
+            GameLoop.launch(LatchroomHost.class, resourceRoot, dataDirectory, "en");
+        } catch (IllegalStateException failure) {
+            return failure.getMessage();
+        }
+        throw new AssertionError("it launched with " + resourceRoot + " and " + dataDirectory);
+    }
+
+    private static List<String> listing(Path folder) throws Exception {
+        try (var files = Files.list(folder)) {
+            return files.map(Path::toString).sorted().toList();
+        }
+    }
+
+    private static void aFailedLaunchCanBeRetried() throws Exception {
+        Path here = Path.of("").toAbsolutePath();
+        List<String> before = listing(here);
+        String root = resources.toString(), file = Files.writeString(data.resolve("file"), "").toString();
+        check(failedLaunch(root, null).startsWith("No folder"), "no data folder is refused");
+        check(failedLaunch(root, "").startsWith("No folder"), "an empty data folder is refused");
+        check(failedLaunch(root, file).contains(file + ": it is a file"), "a file is no data folder");
+        check(failedLaunch(data.toString(), data.toString()).contains("resources are not in"), "no resources");
+        check(listing(here).equals(before), "nothing is written in the working directory");
+
+        launchToTitle(LatchroomHost.class, "en");
+        GameLoop.didEnterBackground();
+        check(Files.readString(data.resolve("Condition.csv")).contains("2001,0"), "the game runs and saves");
+        check(failedLaunch(root, data.toString()).contains("once"), "a running game is not launched again");
+    }
+
     public static void main(String[] arguments) throws Exception {
         resources = Path.of(arguments[1]);
         data = Files.createTempDirectory("latchroom");
@@ -103,6 +134,7 @@ public final class JavaHostTest {
             switch (arguments[0]) {
                 case "CallsCrossBothWays" -> callsCrossBothWays();
                 case "MissingMethodsDoNothing" -> missingMethodsDoNothing();
+                case "AFailedLaunchCanBeRetried" -> aFailedLaunchCanBeRetried();
                 default -> throw new IllegalArgumentException(arguments[0]);
             }
             GameLoop.shutDown();

@@ -11,9 +11,12 @@ public final class GameLoop {
     public static final int TOUCH_BEGAN = 0, TOUCH_MOVED = 1, TOUCH_ENDED = 2, TOUCH_CANCELLED = 3;
 
     /**
+     * Launches the game, once. A launch that fails throws an {@link IllegalStateException} saying why, and
+     * may be tried again.
+     *
      * @param host the class whose static methods the game calls, normally {@link LatchroomHost}
      * @param resourceRoot the folder that holds "res"
-     * @param dataDirectory where the game is saved
+     * @param dataDirectory where the game is saved; it must be given, and be a folder that can be written in
      * @param language a code such as "ja"
      */
     public static native void launch(Class<?> host, String resourceRoot, String dataDirectory, String language);
