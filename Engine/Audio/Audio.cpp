@@ -1,7 +1,6 @@
 #include "Engine/Audio/Audio.h"
 
 #include "Engine/Backend/Mixer.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Storage/Files.h"
 
@@ -20,16 +19,11 @@ double now() {
     return pausedAt.value_or(Director::get().now());
 }
 
+// The game names its sounds as they were first recorded, but ships them as Ogg.
 std::string locate(std::string_view name) {
-    const std::string ogg = std::string(name.substr(0, name.rfind('.'))) + ".ogg";
-    std::string path = Files::find(name);
-    if (path.empty())
-        path = Files::find(ogg);
-    // The game names its sounds as they were first recorded, but ships them as Ogg.
-    if (path.empty())
-        Log::error("The sound %s is missing%s", ogg.c_str(),
-                   ogg == name ? "" : (" (asked for as " + std::string(name) + ")").c_str());
-    return path;
+    const std::string path = Files::find(name);
+    return path.empty() ? Files::find(std::string(name.substr(0, name.rfind('.'))) + ".ogg", "sound", name)
+                        : path;
 }
 
 std::string announce(std::string_view name) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -97,10 +98,14 @@ std::string find(std::string_view name) {
     return {};
 }
 
-std::string find(std::string_view name, std::string_view kind) {
+std::string find(std::string_view name, std::string_view kind, std::string_view askedFor) {
+    static std::set<std::string, std::less<>> reported;
     std::string path = find(name);
-    if (path.empty())
-        Log::error("The %s %s is missing", std::string(kind).c_str(), std::string(name).c_str());
+    if (path.empty() && reported.emplace(name).second)
+        Log::error("The %s %s is missing%s", std::string(kind).c_str(), std::string(name).c_str(),
+                   askedFor.empty() || askedFor == name
+                       ? ""
+                       : (" (asked for as " + std::string(askedFor) + ")").c_str());
     return path;
 }
 

@@ -13,8 +13,9 @@ void addSearchPath(std::string_view path);
 // The full path of a resource, from the first search path that has it as a regular file (a link to one
 // counts); empty if none does. A folder, a pipe or a device in a resource's place is passed over.
 std::string find(std::string_view name);
-// The same, but one that is not there is logged as missing: "The picture icon.png is missing".
-std::string find(std::string_view name, std::string_view kind);
+// The same, but the first time that one is not there it is logged as missing, with the name that the game
+// asked for if that differs: "The sound bgm.ogg is missing (asked for as bgm.mp3)".
+std::string find(std::string_view name, std::string_view kind, std::string_view askedFor = {});
 
 // Creates the folder if need be. Throws std::runtime_error, with a line for the player that names the
 // folder, if it is not given, is a file, cannot be made or cannot be written in.

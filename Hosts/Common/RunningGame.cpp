@@ -8,11 +8,15 @@
 
 #include <malloc.h>
 
+#include <filesystem>
+
 using namespace Engine;
 
 RunningGame::RunningGame(const LaunchOptions& options, HostBridge& bridge) {
     const std::string root =
-        options.resourceRoot.empty() ? System::executableFolder() + ".." : options.resourceRoot;
+        options.resourceRoot.empty()
+            ? std::filesystem::path(System::executableFolder() + "..").lexically_normal().string()
+            : options.resourceRoot;
     if (!Files::exists(root + "/res"))
         throw ResourceError("The game's resources are not in " + root + "/res");
     Files::setWritableDirectory(options.dataDir);

@@ -7,17 +7,100 @@
 using testing::HasSubstr, testing::Not;
 using Programs = ProgramTest;
 
+namespace {
+
+// A window and a sound device that nobody sees or hears, and that say nothing.
+const std::string UNSEEN = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+
+} // namespace
+
 TEST_F(Programs, BadInputGivesOneClearLineAndAFailure) {
-    const std::pair<const char*, const char*> CASES[] = {
+    const std::string FRAMES = "latchroom: --frames: N is a whole number from 0 to 1000000000";
+    const std::pair<std::string, std::string> CASES[] = {
         {"latchroom --data-dir .", "no display"},
-        {"latchroom --frames many", "--frames"},
-        {"mkdir -p far/bin; cp $(which latchroom) far/bin; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-         "far/bin/latchroom --data-dir .",
-         "resources"}};
+        {"latchroom --frames many", FRAMES},
+        {"latchroom --frames -1", FRAMES},
+        {"latchroom --frames 1e30", FRAMES},
+        {"latchroom --frames 99999999999999999999999", FRAMES},
+        {"latchroom --frames 1000000001", FRAMES},
+        {"mkdir -p far/bin; cp $(which latchroom) far/bin; " + UNSEEN + "far/bin/latchroom --data-dir .",
+         "resources"},
+        // Root may write anywhere that is writable at all, so these are the ways that fail for everyone.
+        {"touch file; " + UNSEEN + "latchroom --data-dir file",
+         "latchroom: Cannot save the game in file: it is a file, not a folder"},
+        {"touch file; " + UNSEEN + "latchroom --data-dir file/saves",
+         "latchroom: Cannot make the folder file/saves to save the game in: Not a directory"},
+        {UNSEEN + "latchroom --data-dir /sys", "latchroom: Cannot save the game in /sys: "}};
     for (const auto& [script, complaint] : CASES) {
         EXPECT_NE(run(script), 0) << script;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(Programs, ASecondCopyOnTheSameFolderStopsAtOnceAndTheFirstPlaysOn) {
+    ASSERT_EQ(run("export " + UNSEEN + R"(
+        first() {
+            latchroom --data-dir saves --verbose 2>first.log & game=$!
+            until grep -qs "First frame" first.log; do kill -0 $game || exit 1; sleep 0.1; done
+        }
+        first
+        latchroom --data-dir saves --frames 1; echo "refused: $?"
+        latchroom --data-dir elsewhere --frames 1 && echo "elsewhere it runs"
+        kill -TERM $game; wait $game && echo "the first ended well"
+        first
+        kill -KILL $game; { wait $game; } 2>/dev/null
+        latchroom --data-dir saves --frames 1 && echo "a killed copy keeps nobody out")"),
+              0);
+    EXPECT_EQ(output,
+              "latchroom: The game is already running on the folder saves\nrefused: 1\nelsewhere it runs\n"
+              "the first ended well\na killed copy keeps nobody out\n");
+}
+
+// Each case spoils a copy of the resources; a pipe must not keep the game waiting for a writer.
+TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndOnlyAFontStopsTheGame) {
+    struct Case {
+        std::string spoil;
+        int status;
+        std::string line;
+    };
+    const Case CASES[] = {
+        {"rm res/Images/window_icon.png", 0, "error: The picture window_icon.png is missing\n"},
+        {"rm res/Sound/bgm_title.ogg", 0,
+         "error: The sound bgm_title.ogg is missing (asked for as bgm_title.mp3)\n"},
+        {"rm res/Sound/bgm_title.ogg; mkfifo res/Sound/bgm_title.ogg", 0,
+         "error: The sound bgm_title.ogg is missing (asked for as bgm_title.mp3)\n"},
+        {"rm res/TitleScene/TitleScene.csb; mkfifo res/TitleScene/TitleScene.csb", 1,
+         "latchroom: The layout TitleScene.csb is missing\n"},
+        {"rm res/NanumBarunGothic.ttf", 1, "latchroom: The font NanumBarunGothic.ttf is missing\n"},
+        {"rm res/NanumBarunGothic.ttf; echo none >res/NanumBarunGothic.ttf", 1,
+         "/game/res/NanumBarunGothic.ttf is damaged: "}};
+    run("mkdir -p game/bin && cp $(which latchroom) game/bin");
+    for (const auto& [spoil, status, line] : CASES) {
+        const int exit = run(
+            "rm -rf game/res saves && cp -rs \"$(realpath \"$(dirname \"$(which latchroom)\")/../res\")\" "
+            "game/res && (cd game && " +
+            spoil + ") && " + UNSEEN + "timeout 60 game/bin/latchroom --data-dir saves --frames 30");
+        EXPECT_EQ(WEXITSTATUS(exit), status) << spoil << "\n" << output;
+        EXPECT_THAT(output, HasSubstr(line)) << spoil;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(Programs, SettingsThatAreNoFileAreSetAsideAndATableThatIsAPipeKeepsNobodyWaiting) {
+    const std::pair<std::string, std::string> CASES[] = {
+        {"mkfifo saves/Settings.json", "Settings.json is not a regular file"},
+        {"mkdir saves/Settings.json", "Settings.json is a folder, not a file"},
+        {"printf '{\"se\": %0100000d}' 0 | tr 0 '[' >saves/Settings.json", "Settings.json is too large"},
+        {"mkfifo saves/Condition.csv", ""}};
+    for (const auto& [spoil, complaint] : CASES) {
+        const int exit = run("rm -rf saves && mkdir saves && " + spoil + " && " + UNSEEN +
+                             "timeout 60 latchroom --data-dir saves --frames 30");
+        EXPECT_EQ(exit, 0) << spoil << "\n" << output;
+        if (!complaint.empty()) {
+            EXPECT_THAT(output, HasSubstr(complaint + ", so the settings start afresh"));
+        }
+        EXPECT_THAT(readFile("saves/Settings.json"), HasSubstr("\"initialSetting\": true")) << spoil;
     }
 }
 
