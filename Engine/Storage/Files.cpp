@@ -121,7 +121,7 @@ void setWritableDirectory(std::string_view folder) {
                                  " to save the game in: " + error.message());
     // Only trying tells: permissions say nothing to root, nor of a read-only disk.
     const std::string trial = withSlash(folder) + ".writable";
-    if (!Descriptor(trial, O_WRONLY | O_CREAT | O_TRUNC).isOpen())
+    if (!Descriptor(trial, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK).isOpen())
         throw std::runtime_error("Cannot save the game in " + path + ": " + std::strerror(errno));
     ::unlink(trial.c_str());
     writable = withSlash(folder);
@@ -198,7 +198,7 @@ std::string whatIsWrong(int error) {
 bool write(const std::string& path, std::string_view bytes) {
     if (!permitted("create", path))
         return false;
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK); // a pipe in its place fails
     if (!file.isOpen())
         return false;
     for (const auto half : {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)})
