@@ -109,13 +109,20 @@ std::optional<Size> readSize(const std::string& path) {
     return file && shorter > 0 && longer <= LONGEST_SIDE ? std::optional(size) : std::nullopt;
 }
 
+void reportDamaged(const std::string& path, std::string_view fault) {
+    Log::error("The picture %s is damaged: %s", path.c_str(), std::string(fault).c_str());
+}
+
 bool decode(const std::string& path, const StripSink& sink) {
     const auto size = readSize(path);
     const std::string bytes = Files::read(path).value_or("");
-    if (size && (bytes.starts_with("qoif") ? decodeQoi(bytes, size->width, size->height, sink)
-                                           : decodeWithSdl(bytes, sink)))
+    if (!size)
+        reportDamaged(path, NOT_A_PICTURE);
+    else if (bytes.starts_with("qoif") ? decodeQoi(bytes, size->width, size->height, sink)
+                                       : decodeWithSdl(bytes, sink))
         return true;
-    Log::error("The picture %s is damaged", path.c_str());
+    else
+        reportDamaged(path, "its pixels cannot be decoded");
     return false;
 }
 

@@ -42,7 +42,7 @@ Ref<Texture> load(std::string_view name) {
         return known->second;
     if (const auto size = ImageFile::readSize(path))
         return make<CachedTexture>(path, *size);
-    Log::error("The picture %s is damaged: it is no PNG, JPEG or QOI of a sensible size", path.c_str());
+    ImageFile::reportDamaged(path, ImageFile::NOT_A_PICTURE);
     return nullptr;
 }
 

@@ -66,6 +66,10 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndOnlyAFont
     };
     const Case CASES[] = {
         {"rm res/Images/window_icon.png", 0, "error: The picture window_icon.png is missing\n"},
+        {"rm res/Images/window_icon.png; echo none >res/Images/window_icon.png", 0,
+         "/game/res/Images/window_icon.png is damaged: it is no PNG, JPEG or QOI of a sensible size\n"},
+        {"cd res/TitleScene/TitleScene.cutouts && head -c 1000 0.qoi >cut && rm 0.qoi && mv cut 0.qoi", 0,
+         "/game/res/TitleScene/TitleScene.cutouts/0.qoi is damaged: its pixels cannot be decoded\n"},
         {"rm res/Sound/bgm_title.ogg", 0,
          "error: The sound bgm_title.ogg is missing (asked for as bgm_title.mp3)\n"},
         {"rm res/Sound/bgm_title.ogg; mkfifo res/Sound/bgm_title.ogg", 0,
