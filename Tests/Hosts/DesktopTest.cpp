@@ -58,7 +58,7 @@ TEST_F(Programs, ASecondCopyOnTheSameFolderStopsAtOnceAndTheFirstPlaysOn) {
 }
 
 // Each case spoils a copy of the resources; a pipe must not keep the game waiting for a writer.
-TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndOnlyAFontStopsTheGame) {
+TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLayoutStopsTheGame) {
     struct Case {
         std::string spoil;
         int status;
