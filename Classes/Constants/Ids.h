@@ -148,6 +148,10 @@ constexpr bool isItem(int id) {
 constexpr bool isCondition(int id) {
     return id >= 2000 && id < 3000;
 }
+// The items that the hunt hands out, as against those of the escape.
+constexpr bool isHuntItem(int id) {
+    return id >= static_cast<int>(ItemType::FISHING_ROD_2) && id <= static_cast<int>(ItemType::BREAD_3);
+}
 constexpr bool isAnimal(int id) {
     return id > 1100 && id < 1200;
 }

@@ -30,6 +30,11 @@ void put(Widget* slot, ItemType item, int opacity, const std::string& picture) {
     slot->child<Sprite>(Name::IMAGE)->loadPicture(picture);
 }
 
+// Of the escape while it is played, of the hunt once it is on.
+bool ofThisStage(ItemType item) {
+    return IdRange::isHuntItem(static_cast<int>(item)) == isBonusStage();
+}
+
 std::string pictureOf(ItemType item) {
     return ItemManager::getInstance().getItemFileName(item);
 }
@@ -74,29 +79,60 @@ void ItemListLayer::addItem(ItemType type, bool show) {
     ItemManager::getInstance().getItem(type).obtainItem();
     CsvManager::getInstance().saveAll();
 
-    Widget* slot = findSlot(ItemType::NONE);
-    if (!slot || findSlot(type))
+    if (findSlot(type))
         return;
-    put(slot, type, UNSELECTED, pictureOf(type));
-    if (show && !GameManager::getInstance().isItemViewLayer()) {
+    refill();
+    if (show && findSlot(type) && !GameManager::getInstance().isItemViewLayer()) {
         showItemViewLayer(type);
         playSound(Sound::ITEM_GET);
     }
-    if (type == ItemType::KETTLE && DataManager::getInstance().getKettleFlg())
-        setVisible(type, false);
 }
 
 void ItemListLayer::removeItem(ItemType type, bool use) {
     Widget* slot = findSlot(type);
     if (!slot || type == ItemType::NONE)
         return;
-    put(slot, ItemType::NONE, EMPTIED, Constants::ImageFileName::BLACK);
+    empty(slot);
     if (use) {
         ItemManager::getInstance().getItem(type).use();
         CsvManager::getInstance().saveAll();
+        refill();
     }
-    if (currentItemType == type)
+}
+
+std::vector<ItemType> ItemListLayer::itemsWithRoom() const {
+    std::vector<ItemType> held;
+    for (const Item& item : items)
+        if (item.isGet() && !item.isUse() && !IdRange::isAnimal(item.getItemId()))
+            held.push_back(static_cast<ItemType>(item.getItemId()));
+    // A leftover from the escape is of no use in the hunt, and the hunt's own items are never more than six.
+    std::ranges::stable_partition(held, ofThisStage);
+    if (held.size() > maxItemCount)
+        held.resize(maxItemCount);
+    std::ranges::sort(held);
+    return held;
+}
+
+void ItemListLayer::refill() {
+    const auto withRoom = itemsWithRoom();
+    for (Widget* slot : itemButtons)
+        if (itemIn(slot) != ItemType::NONE && std::ranges::count(withRoom, itemIn(slot)) == 0)
+            empty(slot);
+    for (ItemType item : withRoom) {
+        if (findSlot(item))
+            continue;
+        put(findSlot(ItemType::NONE), item, UNSELECTED, pictureOf(item));
+        if (item == ItemType::KETTLE && DataManager::getInstance().getKettleFlg())
+            setVisible(item, false);
+    }
+}
+
+void ItemListLayer::empty(Widget* slot) {
+    if (currentItemType == itemIn(slot))
         currentItemType = ItemType::NONE;
+    put(slot, ItemType::NONE, EMPTIED, Constants::ImageFileName::BLACK);
+    // The kettle's slot is hidden while it stands on the hearth, and the next item must not be.
+    slot->setVisible(true);
 }
 
 void ItemListLayer::setVisible(ItemType type, bool visible) {
@@ -125,6 +161,12 @@ std::array<ItemType, ItemListLayer::maxItemCount> ItemListLayer::getSlotItems() 
     std::array<ItemType, maxItemCount> held{};
     std::ranges::transform(itemButtons, held.begin(), itemIn);
     return held;
+}
+
+bool ItemListLayer::hasRoomFor(ItemType type) const {
+    if (findSlot(type) || findSlot(ItemType::NONE))
+        return true;
+    return ofThisStage(type) && !std::ranges::all_of(itemButtons, ofThisStage, itemIn);
 }
 
 Vec2 ItemListLayer::getItemPosition(ItemType type) const {

@@ -8,6 +8,8 @@
 
 // The item bar: six slots and the menu button. A first tap selects an item and a second shows it zoomed.
 // A slot's tag is the item that it holds, and its opacity tells whether it is selected.
+// The bar always shows as many of the held items as it has room for. Should more than six be held, those of
+// the stage being played come first and the rest wait, by id, for the next slot that frees up.
 class ItemViewLayer;
 
 class ItemListLayer : public BaseLayer {
@@ -20,7 +22,8 @@ public:
     // Marks the item got, saves and gives it the first free slot. With `show` it is also shown zoomed,
     // unless a zoomed view is open.
     void addItem(ItemType type, bool show);
-    // Empties the item's slot. With `use`, an item that had a slot is marked used and saved.
+    // Empties the item's slot. With `use`, an item that had a slot is marked used and saved, and the slot
+    // goes to the next held item that is waiting for room.
     void removeItem(ItemType type, bool use);
     // A hidden item keeps its slot, but not the selection.
     void setVisible(ItemType type, bool visible);
@@ -31,6 +34,9 @@ public:
 
     ItemType getCurrentItemType() const { return currentItemType; }
     int getCurrentItemCount() const;
+    // Whether the item would be shown once got. A full bar makes room for an item of the stage being played
+    // by letting one of the other stage wait.
+    bool hasRoomFor(ItemType type) const;
     // From left to right, NONE for an empty slot.
     std::array<ItemType, maxItemCount> getSlotItems() const;
     // Zero for an item that has no slot.
@@ -41,6 +47,11 @@ private:
     void setupItemObjects() { items = Item::all(); }
     // Fills the bar from the table, in the order of the ids.
     void setItems();
+    // The held items that the bar has room for, in the order of the ids.
+    std::vector<ItemType> itemsWithRoom() const;
+    // Makes the slots show those items. An item keeps its slot, and one that comes takes the first free slot.
+    void refill();
+    void empty(Widget* slot);
     Widget* findSlot(ItemType type) const;
     // The bar's own view while it is open, or else one that another part opened.
     ItemViewLayer* openItemView() const;

@@ -169,9 +169,8 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* pickUp, ItemType needed, C
         if (needed != ItemType::NONE && !isSelected(needed))
             return;
         touchBlock(PICK_UP_SECONDS);
-        const bool barIsFull =
-            ItemManager::getInstance().getCurrentItemCount() == ItemListLayer::maxItemCount;
-        if (needed == ItemType::NONE && barIsFull) {
+        const ItemListLayer* bar = ItemManager::getInstance().getItemListLayer();
+        if (needed == ItemType::NONE && bar && !bar->hasRoomFor(item)) {
             sayBarIsFull();
             return;
         }

@@ -1,4 +1,9 @@
+#include "Layer/BonusListLayer.h"
+#include "Layer/ItemViewLayer.h"
 #include "Tests/Support/GameTest.h"
+#include "Tools/Playtest/Walkthrough.h"
+
+using namespace testing;
 
 using enum ItemType;
 
@@ -113,5 +118,55 @@ TEST_P(FullBar, HasASlotForWhatIsGivenInExchange) {
 
 INSTANTIATE_TEST_SUITE_P(All, FullBar, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<Exchange>& info) { return info.param.name; });
+
+using Overflow = GameTest;
+
+// The hunt's own four items fill the bar with two left over from the escape.
+const std::vector<ItemType> TWO_LEFTOVERS{MATCH, LEVER};
+
+TEST_F(Overflow, TheHuntsBreadTakesTheSlotOfALeftoverThatWaitsForRoom) {
+    startHunt({.held = TWO_LEFTOVERS});
+    go(Player::RIGHT, {"left", "obj"});
+    use(KNIFE_2, "Bread/front"); // before the dolphin, so the knife is kept
+    waitUntil([&] { return isGet(BREAD_2); }, 8);
+    EXPECT_THAT(state().items, ElementsAre(MATCH, BREAD_2, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+    EXPECT_EQ(node<ItemViewLayer>("ItemViewLayer").getItemType(), BREAD_2);
+    EXPECT_FALSE(isUse(LEVER));
+    closeItemView();
+
+    go(Player::BACK, {"right", "beer"});
+    use(BREAD_2, "BeerFishing2/front/beer");
+    waitUntil([&] { return isUse(BREAD_2); }, 5);
+    closeItemView(); // the bear, found
+    EXPECT_THAT(state().items, ElementsAre(MATCH, LEVER, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+    take("BeerFishing2/front/item"); // the rod, in place of a leftover again
+    EXPECT_THAT(state().items, ElementsAre(MATCH, FISHING_ROD_2, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+}
+
+TEST_F(Overflow, TheHuntsItemsComeFirstAndTheRestWaitBeforeAndAfterARestart) {
+    inOwnProcess([&] {
+        // Items whose hints are all past, so that the hints lead through the hunt.
+        startHunt({.held = {KNIFE, GOGGLES, FISHING_ROD, PICKEL}});
+        EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+        go(Player::RIGHT, {"right", "open"});
+        use(KEY_DOOR_2, "Kamakura/front");
+        EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, BAT, MAGNET_2, FISHING_ROD, KNIFE_2));
+    });
+    resume();
+    EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, FISHING_ROD, BAT, MAGNET_2, KNIFE_2));
+    EXPECT_TRUE(isGet(PICKEL));
+    EXPECT_FALSE(isUse(PICKEL));
+    Walkthrough(*this).playToTheEnd();
+    EXPECT_EQ(BonusListLayer::getGingerCount(), 0) << "the hunt was finished, and a new one set up";
+}
+
+TEST_F(Overflow, ASaveWithSevenItemsShowsTheSeventhOnceThereIsRoomAndCanBeFinished) {
+    start({.held = {GOGGLES, ICE_DISH, MATCH, BANANA, SPANNER, KEY_SUITCASE, PHONE}});
+    EXPECT_THAT(state().items, ElementsAre(GOGGLES, ICE_DISH, MATCH, BANANA, SPANNER, KEY_SUITCASE));
+    go(Player::BACK, {"left", "box", "obj"});
+    use(KEY_SUITCASE, "SuitCaseHole/front");
+    EXPECT_THAT(state().items, ElementsAre(GOGGLES, ICE_DISH, MATCH, BANANA, SPANNER, PHONE));
+    Walkthrough(*this).playToTheEnd();
+}
 
 } // namespace

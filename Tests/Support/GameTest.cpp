@@ -44,6 +44,7 @@ void GameTest::writeSave(const Save& save) const {
 void GameTest::writeHuntSave(Save save) const {
     addRange(save.complete, ConditionType::TUTORIAL_SHOWN, ConditionType::FIRE_EXTINGUISHED);
     addRange(save.used, ItemType::EXTINGUISHER, ItemType::DRUG);
+    std::erase_if(save.used, [&](ItemType item) { return has(save.held, static_cast<int>(item)); });
     save.held.insert(save.held.end(),
                      {ItemType::KNIFE_2, ItemType::KEY_DOOR_2, ItemType::BAT, ItemType::MAGNET_2});
     writeSave(save);

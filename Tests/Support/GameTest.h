@@ -17,7 +17,8 @@ protected:
     ~GameTest() override { quit(); }
 
     void writeSave(const Save& save) const;
-    // The same on top of a finished escape, as the ending leaves it: the hunt is on.
+    // The same on top of a finished escape, as the ending leaves it: the hunt is on. Items of the escape that
+    // are held were left over from it.
     void writeHuntSave(Save save = {}) const;
 
     // Launches from whatever is saved, and stays at the title.
