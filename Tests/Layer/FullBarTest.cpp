@@ -144,9 +144,23 @@ TEST_F(Overflow, TheHuntsBreadTakesTheSlotOfALeftoverThatWaitsForRoom) {
 }
 
 TEST_F(Overflow, TheHuntsItemsComeFirstAndTheRestWaitBeforeAndAfterARestart) {
+    // At the exit door, with four items left over: items whose hints are all past, so that the hints lead on.
+    const std::vector<ItemType> leftovers{KNIFE, GOGGLES, FISHING_ROD, PICKEL};
+    Save atTheDoor{.held = leftovers};
+    for (int id = static_cast<int>(ConditionType::TUTORIAL_SHOWN);
+         id <= static_cast<int>(ConditionType::FIRE_EXTINGUISHED); ++id)
+        if (ConditionType{id} != ConditionType::GAME_CLEARED)
+            atTheDoor.complete.push_back(ConditionType{id});
+    for (int id = static_cast<int>(EXTINGUISHER); id <= static_cast<int>(DRUG); ++id)
+        if (std::ranges::count(leftovers, ItemType{id}) == 0)
+            atTheDoor.used.push_back(ItemType{id});
+
     inOwnProcess([&] {
-        // Items whose hints are all past, so that the hints lead through the hunt.
-        startHunt({.held = {KNIFE, GOGGLES, FISHING_ROD, PICKEL}});
+        start(atTheDoor);
+        Walkthrough walkthrough(*this);
+        walkthrough.step();
+        walkthrough.returnToHub(); // past the ending and the title, into the hunt
+        ASSERT_TRUE(isBonusStage());
         EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
         go(Player::RIGHT, {"right", "open"});
         use(KEY_DOOR_2, "Kamakura/front");
