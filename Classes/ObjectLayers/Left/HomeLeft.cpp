@@ -19,6 +19,7 @@ void HomeLayer::loadLeftObjects() {
         leftWall.showIf(numbered(index + 1), FaucetView::isScrewIn(index));
 
     leftWall.showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE));
+    LeftWall::showChestLocks(leftWall);
 
     leftWall.showIf(ObjectName::SWEATER, !LeftWall::isBoatWound());
     leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());

@@ -32,4 +32,8 @@ inline void showBoat(const NamedNodes& view) {
     view.showIf(ObjectName::SPRING, isBoatWound());
 }
 
+// The chest's flags and toast, as closer views left them.
+constexpr auto CHEST_FLAGS = "flags", CHEST_SLICES = "slices";
+void showChestLocks(const NamedNodes& view);
+
 } // namespace LeftWall

@@ -20,6 +20,7 @@ void RedDrawer::loadLayer() {
     showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE) && isShut());
     showIf(ObjectName::LEVER, LeftWall::isLeverFitted());
     showIf(ObjectName::ACTION_, playing);
+    LeftWall::showChestLocks(*this);
 
     if (playing && !isShown(NOTES)) {
         animate(ObjectName::ACTION_, blinking(0.3f));

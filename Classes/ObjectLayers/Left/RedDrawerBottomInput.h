@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The four slices of toast on the chest's lower drawer. ToasterBread shows their marks.
@@ -19,12 +20,22 @@ public:
         return FILES.at(icon);
     }
 
+    // Marks the slices "1" to "4" wherever the chest is seen: as the entry stands, or as the answer once the
+    // drawer is unlocked.
+    static void drawOn(const NamedNodes& slices) {
+        const auto& icons = faceOf<RedDrawerBottomInput>(currentFileNames, CORRECT_FILENAMES);
+        for (int index = 0; index < std::ssize(DEFAULT_FILENAMES); ++index)
+            drawSlice(slices.widget(numbered(index + 1)), icons[index]);
+    }
+
 private:
+    static void drawSlice(Widget* slice, IconType icon) { slice->loadPicture(getFileName(icon)); }
+
     void setupObjects() override { setupButtons(DEFAULT_FILENAMES.size()); }
     void press(int index) override { cycle(currentFileNames[index], FISH, SNOWFLAKE); }
     void drawButton(Widget* key, int index) override {
         key->setTag(currentFileNames[index]);
-        key->child<Widget>(ObjectName::OBJ)->loadPicture(getFileName(currentFileNames[index]));
+        drawSlice(key->child<Widget>(ObjectName::OBJ), currentFileNames[index]);
     }
     void setNextString(Widget* /*key*/, int /*index*/) {}
     bool isCorrect() const override { return currentFileNames == CORRECT_FILENAMES; }

@@ -12,6 +12,15 @@ Color RedDrawerTopInput::getColor(int colorType) {
     return COLORS.at(colorType);
 }
 
+void RedDrawerTopInput::drawOn(const NamedNodes& flags) {
+    const Panels& panels = faceOf<RedDrawerTopInput>(currentColorTypes, CORRECT_COLOR_TYPES);
+    for (int index = 0; index < PANEL_COUNT; ++index) {
+        const auto [middle, outer] = panels[index];
+        flags.node(numbered(index + 1))->setColor(getColor(middle));
+        flags.node(numbered(ObjectName::TOUCH, index + 1))->setColor(getColor(outer));
+    }
+}
+
 void RedDrawerTopInput::initWithIndex(int index) {
     setupButtons(STRIPE_COUNT);
     for (int emblem = 1; emblem <= PANEL_COUNT; ++emblem)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // One of the three flags on the chest's upper drawer: the snow hut's, the golf green's or the iceberg's. Key
@@ -22,6 +23,9 @@ public:
     explicit RedDrawerTopInput(int index) : panelIndex(index) {}
 
     static Color getColor(int colorType);
+    // Tints the three flags wherever the chest is seen: middle stripes "1" to "3" and outer stripes "touch1"
+    // to "touch3", as the entry stands, or as the answer once the drawer is unlocked.
+    static void drawOn(const NamedNodes& flags);
 
 private:
     void setupObjects() override { initWithIndex(panelIndex); }

@@ -1,14 +1,12 @@
 #include "ObjectLayers/Left/RedDrawerTopInputView.h"
 
+#include "ObjectLayers/Left/LeftWall.h"
+#include "ObjectLayers/Left/RedDrawerBottomInput.h"
 #include "ObjectLayers/Left/RedDrawerTopInput.h"
 
 namespace {
 
 using Lock = RedDrawerTopInput;
-
-std::string middleStripe(int index) {
-    return numbered(index + 1);
-}
 
 // They are also the panel's hotspot.
 std::string outerStripes(int index) {
@@ -32,10 +30,6 @@ void RedDrawerTopInputView::loadLayer() {
     const bool solved = isComplate(Lock::CONDITION);
     loadDoor(solved, ConditionType::RED_DRAWER_TOP_OPEN);
 
-    for (int index = 0; index < Lock::PANEL_COUNT; ++index) {
-        const auto [middle, outer] =
-            solved ? Lock::CORRECT_COLOR_TYPES[index] : Lock::currentColorTypes[index];
-        node(middleStripe(index))->setColor(Lock::getColor(middle));
-        node(outerStripes(index))->setColor(Lock::getColor(outer));
-    }
+    Lock::drawOn(*this);
+    RedDrawerBottomInput::drawOn(inside(LeftWall::CHEST_SLICES));
 }

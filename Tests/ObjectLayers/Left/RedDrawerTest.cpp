@@ -28,6 +28,49 @@ protected:
 };
 
 constexpr auto TOAST_KEYS = "1233";
+constexpr Color BLACK{0, 0, 0}, YELLOW{200, 200, 50}, BLUE{49, 119, 200};
+
+// The chest is seen from the room and from its upper drawer as well: each shows its locks as they were left.
+TEST_F(RedChest, EveryViewOfTheChestShowsItsLocksAsTheyWereLeft) {
+    start({.complete = {BREAD_TOASTED}});
+    const auto expectChest = [&](Color middle, Color outer, std::string_view firstSlice) {
+        const std::string chest = topView() == "HomeLayer" ? "HomeLayer/left" : topView();
+        SCOPED_TRACE(chest);
+        EXPECT_EQ(node(chest + "/flags/1").getColor(), middle);
+        EXPECT_EQ(node(chest + "/flags/touch1").getColor(), outer);
+        EXPECT_EQ(node<Engine::Sprite>(chest + "/slices/1").getPictureName(), firstSlice);
+    };
+    go(LEFT, {"obj"});
+    expectChest(Engine::WHITE, BLACK, "Ketle_button1.png");
+
+    tap("RedDrawer/black");
+    setFlag(1, "1");
+    back();
+    EXPECT_EQ(node("RedDrawerTopInputView/1").getColor(), YELLOW);
+    back();
+    tap("RedDrawer/input");
+    pressKeys("1");
+    back();
+    expectChest(YELLOW, BLACK, "Ketle_button3.png");
+    back();
+    expectChest(YELLOW, BLACK, "Ketle_button3.png");
+
+    go(LEFT, {"obj", "black"});
+    setFlag(1, "111232");
+    back();
+    setFlag(3, "133");
+    back();
+    setFlag(2, "2222");
+    waitUntil([&] { return topView() == "RedDrawerTopInputView"; }, 4);
+    back();
+    tap("RedDrawer/input");
+    pressKeys("233");
+    waitUntil([&] { return canReach("RedDrawer/item"); }, 4);
+    expectChest(BLACK, BLUE, "Ketle_button3.png");
+    EXPECT_EQ(node<Engine::Sprite>("RedDrawer/slices/3").getPictureName(), "Ketle_button1.png");
+    back();
+    expectChest(BLACK, BLUE, "Ketle_button3.png");
+}
 
 TEST_F(RedChest, TheThreeFlagsOpenTheUpperDrawer) {
     start();
