@@ -3,6 +3,8 @@
 #include "Manager/DataManager.h"
 #include "Manager/Shorthand.h"
 #include "ObjectLayers/Animations.h"
+#include "ObjectLayers/Back/RefrigeratorBottomInput.h"
+#include "ObjectLayers/Back/RefrigeratorTopInput.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ void BackWall::showHearth(const NamedNodes& view) {
     view.showIf(ObjectName::IMAGE, isFireLit());
     view.showIf(ObjectName::KNIFE, isUse(ItemType::EXTINGUISHER) && !isGet(ItemType::KNIFE));
     view.showIf(ObjectName::KETTLE, isKettleOnHearth());
+}
+
+void BackWall::showFridgeLocks(const NamedNodes& view) {
+    RefrigeratorTopInput::drawOn(view.inside(FREEZER_CUBES));
+    RefrigeratorBottomInput::drawOn(view.inside(LOWER_ICICLES));
 }
 
 bool BackWall::isMagnetInBucket() {

@@ -12,6 +12,11 @@ bool isKettleSteaming();
 // Shows the fire ("particle" and "image"), the "knife" and the "kettle" as seen from across the room.
 void showHearth(const NamedNodes& view);
 
+// The refrigerator's locks as closer views left them: the freezer's stacks of "cubes" and the lower door's
+// "icicles".
+constexpr auto FREEZER_CUBES = "cubes", LOWER_ICICLES = "icicles";
+void showFridgeLocks(const NamedNodes& view);
+
 bool isMagnetInBucket();
 // The bear's bait asks not to be watched ("fukidashi") until the fish bites, while the player looks away.
 void showBearWaiting(const NamedNodes& bait);

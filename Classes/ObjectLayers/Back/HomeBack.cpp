@@ -17,6 +17,7 @@ void HomeLayer::loadBackObjects() {
     backWall.showIf(ObjectName::OPEN, isComplate(ConditionType::SUITCASE_OPEN));
 
     BackWall::showHearth(backWall);
+    BackWall::showFridgeLocks(backWall);
 
     // The bear, its line bare or baited, and its catch.
     const bool hunt = isBonusStage(), baited = isUse(ItemType::BOND);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjectLayers/Back/BackWall.h"
 #include "ObjectLayers/Back/RefrigeratorBottom.h"
 #include "ObjectLayers/Back/RefrigeratorTop.h"
 
@@ -8,6 +9,8 @@ class Refrigerator : public RoomView<Refrigerator> {
 public:
     static constexpr auto LAYER_NAME = "Refrigerator.csb";
     static constexpr auto AD_PANEL = AdPanel::REFRIGERATOR;
+
+    void loadLayer() override { BackWall::showFridgeLocks(*this); }
 
 private:
     void setupObjects() override {

@@ -1,8 +1,10 @@
 #include "ObjectLayers/Back/RefrigeratorBottom.h"
 
+#include "ObjectLayers/Back/BackWall.h"
 #include "ObjectLayers/Back/RefrigeratorBottomInput.h"
 #include "ObjectLayers/Back/RefrigeratorEggs.h"
 #include "ObjectLayers/Back/RefrigeratorMiniInput.h"
+#include "ObjectLayers/Back/RefrigeratorTopInput.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void RefrigeratorBottom::loadLayer() {
     loadDoor(solved, ConditionType::REFRIGERATOR_BOTTOM_OPEN);
     showIf(ObjectName::INPUT, !solved);
     RefrigeratorBottomInput::drawOn(*this);
+    RefrigeratorTopInput::drawOn(inside(BackWall::FREEZER_CUBES));
     openOnce(isComplate(ConditionType::REFRIGERATOR_MINI_SOLVED), ConditionType::REFRIGERATOR_MINI_OPEN,
              [this] { open2(); });
 }

@@ -1,5 +1,7 @@
 #include "ObjectLayers/Back/RefrigeratorTop.h"
 
+#include "ObjectLayers/Back/BackWall.h"
+#include "ObjectLayers/Back/RefrigeratorBottomInput.h"
 #include "ObjectLayers/Back/RefrigeratorTopInput.h"
 
 namespace {
@@ -18,6 +20,7 @@ void RefrigeratorTop::loadLayer() {
     loadDoor(solved, ConditionType::REFRIGERATOR_TOP_OPEN);
     showIf(ObjectName::INPUT, !solved);
     RefrigeratorTopInput::drawOn(*this);
+    RefrigeratorBottomInput::drawOn(inside(BackWall::LOWER_ICICLES));
 }
 
 void RefrigeratorTop::tapDoor() {

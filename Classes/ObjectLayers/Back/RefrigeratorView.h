@@ -10,7 +10,10 @@ public:
     static constexpr auto LAYER_NAME = "RefrigeratorView.csb";
     static constexpr auto AD_PANEL = AdPanel::REFRIGERATOR_VIEW;
 
-    void loadLayer() override { BackWall::showHearth(*this); }
+    void loadLayer() override {
+        BackWall::showHearth(*this);
+        BackWall::showFridgeLocks(*this);
+    }
 
 private:
     void setupObjects() override {

@@ -7,11 +7,11 @@ using testing::ElementsAre, testing::IsEmpty;
 
 class BackRefrigerator : public BackWallTest {
 protected:
-    // How many cells each bar on the door shows.
-    std::string bars(int count) const {
+    // How many cells each bar on the door shows, or each bar of a lock seen from further off.
+    std::string bars(int count, const std::string& lock = "") const {
         std::string heights;
         for (int bar = 1; bar <= count; ++bar) {
-            const std::string prefix = std::to_string(bar) + "/";
+            const std::string prefix = lock + std::to_string(bar) + "/";
             heights += std::to_string(shown({prefix + "0", prefix + "1", prefix + "2", prefix + "3"}).size());
         }
         return heights;
@@ -47,6 +47,48 @@ TEST_F(BackRefrigerator, FreezerShowsItsEntryThenOpensOnceOnTheMouldAndTheBanana
     EXPECT_THAT(shown({"open", "item", "obj"}), ElementsAre("open", "obj"));
     take(here("obj"));
     EXPECT_TRUE(holds(BANANA));
+}
+
+// The doors' locks are seen from the refrigerator, from beside the fireplace and from across the room, and
+// each door shows the other's: all of them as they were left, and as solved once they are.
+TEST_F(BackRefrigerator, EveryViewOfTheRefrigeratorShowsItsLocksAsTheyWereLeft) {
+    start({.used = {SPRING}});
+    const auto expectLocks = [&](std::string_view cubes, std::string_view icicles) {
+        SCOPED_TRACE(topView());
+        if (topView() != "RefrigeratorTop") {
+            EXPECT_EQ(bars(4, "cubes/"), cubes);
+        }
+        if (topView() != "RefrigeratorBottom") {
+            EXPECT_EQ(bars(5, "icicles/"), icicles);
+        }
+    };
+    const auto walkOut = [&](std::string_view cubes, std::string_view icicles) {
+        while (topView() != "HomeLayer") {
+            back();
+            expectLocks(cubes, icicles);
+        }
+    };
+    go(BACK, {"center", "obj"});
+    expectLocks("1111", "11111");
+
+    tap(here("top"));
+    tap(here("input"));
+    pressKeys("111");
+    back();
+    walkOut("4111", "11111");
+    go(BACK, {"center", "obj", "bottom", "input"});
+    pressKeys("2");
+    back();
+    walkOut("4111", "12111");
+
+    go(BACK, {"center", "obj", "top", "input"});
+    pressKeys("34");
+    awaitOpening();
+    walkOut("4122", "12111");
+    go(BACK, {"center", "obj", "bottom", "input"});
+    pressKeys("23334");
+    awaitOpening();
+    walkOut("4122", "13421");
 }
 
 TEST_F(BackRefrigerator, FreezesTheFilledMouldOnceAndOnlyThroughAnOpenDoor) {
