@@ -3,6 +3,7 @@
 #include "Manager/DataManager.h"
 #include "Manager/Shorthand.h"
 #include "ObjectLayers/Animations.h"
+#include "ObjectLayers/Back/BlackInput.h"
 #include "ObjectLayers/Back/RefrigeratorBottomInput.h"
 #include "ObjectLayers/Back/RefrigeratorTopInput.h"
 
@@ -34,6 +35,10 @@ void BackWall::showHearth(const NamedNodes& view) {
 void BackWall::showFridgeLocks(const NamedNodes& view) {
     RefrigeratorTopInput::drawOn(view.inside(FREEZER_CUBES));
     RefrigeratorBottomInput::drawOn(view.inside(LOWER_ICICLES));
+}
+
+void BackWall::showLockerWedges(const NamedNodes& view) {
+    BlackInput::drawOn(view.inside(LOCKER_WEDGES));
 }
 
 bool BackWall::isMagnetInBucket() {

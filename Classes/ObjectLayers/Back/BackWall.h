@@ -17,6 +17,10 @@ void showHearth(const NamedNodes& view);
 constexpr auto FREEZER_CUBES = "cubes", LOWER_ICICLES = "icicles";
 void showFridgeLocks(const NamedNodes& view);
 
+// The wedges on the black locker's door, as its lock was left.
+constexpr auto LOCKER_WEDGES = "wedges";
+void showLockerWedges(const NamedNodes& view);
+
 bool isMagnetInBucket();
 // The bear's bait asks not to be watched ("fukidashi") until the fish bites, while the player looks away.
 void showBearWaiting(const NamedNodes& bait);

@@ -37,6 +37,7 @@ void BeerFishingView::setupObjects() {
 }
 
 void BeerFishingView::loadLayer() {
+    BackWall::showLockerWedges(*this);
     const bool hunt = isBonusStage(), baited = isUse(ItemType::BOND);
     opaqueIf(ObjectName::BEER, !hunt);
     showIf(BARE_LINE, !baited);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The six wedges of tuna on the locker, each of which turns upside down. IceDish shows how they lie.
@@ -11,6 +12,14 @@ public:
     static constexpr std::array<float, 6> DEFAULT_SCALE_X{1, 1, 1, 1, 1, 1};
     static constexpr std::array<float, 6> CORRECT_SCALE_X{1, -1, 1, -1, -1, 1};
     static inline std::array currentScaleX = DEFAULT_SCALE_X;
+
+    // Turns the wedges "1" to "6" wherever the locker is seen: as the entry stands, or as the answer once the
+    // locker is unlocked.
+    static void drawOn(const NamedNodes& wedges) {
+        const auto& scales = faceOf<BlackInput>(currentScaleX, CORRECT_SCALE_X);
+        for (int index = 0; index < std::ssize(DEFAULT_SCALE_X); ++index)
+            wedges.node(numbered(index + 1))->setScaleY(scales[index]);
+    }
 
 private:
     void setupObjects() override { setupButtons(DEFAULT_SCALE_X.size()); }

@@ -18,6 +18,7 @@ void HomeLayer::loadBackObjects() {
 
     BackWall::showHearth(backWall);
     BackWall::showFridgeLocks(backWall);
+    BackWall::showLockerWedges(backWall);
 
     // The bear, its line bare or baited, and its catch.
     const bool hunt = isBonusStage(), baited = isUse(ItemType::BOND);

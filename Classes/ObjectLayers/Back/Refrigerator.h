@@ -10,7 +10,10 @@ public:
     static constexpr auto LAYER_NAME = "Refrigerator.csb";
     static constexpr auto AD_PANEL = AdPanel::REFRIGERATOR;
 
-    void loadLayer() override { BackWall::showFridgeLocks(*this); }
+    void loadLayer() override {
+        BackWall::showFridgeLocks(*this);
+        BackWall::showLockerWedges(*this);
+    }
 
 private:
     void setupObjects() override {

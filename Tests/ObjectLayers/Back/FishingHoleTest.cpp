@@ -30,6 +30,14 @@ protected:
         waitUntil([&] { return !isShown(here("splash")); }, 1);
     }
 
+    // How the locker's six wedges lie in a view further off than its close-up: "+" upright, "-" upside down.
+    std::string wedges() const {
+        std::string lie;
+        for (int wedge = 1; wedge <= 6; ++wedge)
+            lie += node(here("wedges/" + std::to_string(wedge))).getScaleY() > 0 ? '+' : '-';
+        return lie;
+    }
+
     void freeTheDolphin() {
         go(BACK, {"right", "obj"});
         use(KNIFE_2, "Dolphin/obj");
@@ -78,6 +86,12 @@ TEST_F(BackFishingHole, TheLockerShowsItsEntryAndGivesUpTheClub) {
         EXPECT_EQ(node(here("2")).getScaleY(), -1);
         tap(here("input"));
     }
+    back();
+    back();
+    EXPECT_EQ(wedges(), "+-++++");
+    back();
+    EXPECT_EQ(wedges(), "+-++++") << "and from across the room";
+    go(BACK, {"right", "input", "input"});
     pressKeys("45");
     awaitOpening();
     tap(here("open"));
@@ -85,6 +99,13 @@ TEST_F(BackFishingHole, TheLockerShowsItsEntryAndGivesUpTheClub) {
     tap(here("open"));
     take(here("item"));
     EXPECT_TRUE(holds(GOLF_CLUB));
+
+    back();
+    EXPECT_EQ(wedges(), "+-+--+");
+    back();
+    EXPECT_EQ(wedges(), "+-+--+");
+    go(BACK, {"center", "obj"});
+    EXPECT_EQ(wedges(), "+-+--+") << "and from beside the refrigerator";
 }
 
 TEST_F(BackFishingHole, TheRingsCanBeCountedOnlyWithTheGoggles) {
