@@ -55,6 +55,23 @@ TEST_F(Store, TakesTheCodeAndHasThePhoneInstallTheGame) {
     EXPECT_NE(findNode("SecondGameLayer"), nullptr);
 }
 
+// The phone lying on the bed shows the home screen that it has.
+TEST_F(Store, TheInstalledGameIsOnThePhoneAsItLiesOnTheBed) {
+    openPhone({.used = {ItemType::BANANA}});
+    back();
+    EXPECT_EQ(topView(), "BedSheets");
+    EXPECT_FALSE(isShown("BedSheets/display/icon3"));
+    goToPhone();
+    tap("SmartPhoneLayer/icon1");
+    tap("PineappleStore/today/2");
+    Phone::dial(*this, CODE);
+    waitUntil([&] { return topView() == "SmartPhoneLayer"; }, 4);
+    for (const std::string view : {"BedSheets", "Bed"}) {
+        back();
+        EXPECT_TRUE(isShown(view + "/display/icon3")) << view;
+    }
+}
+
 TEST_F(Store, KeepsTheRightCodeWaitingUntilTheBananaIsUsed) {
     openLock({.held = {ItemType::BANANA}});
     Phone::dial(*this, CODE);

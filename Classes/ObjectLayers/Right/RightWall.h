@@ -18,12 +18,15 @@ inline void showPatient(const NamedNodes& view) {
     view.opaqueIf(ObjectName::ACTION_, isBearCured());
 }
 
-// The phone on its charger, with its locked ("block") or unlocked ("display") screen.
+// The phone on its charger, with its locked ("block") or unlocked ("display") screen. Once installed, the
+// third app ("icon3") is on the screen as it is on the phone itself.
 inline void showChargingPhone(const NamedNodes& view) {
     const bool laid = isUse(ItemType::PHONE), unlocked = isComplate(ConditionType::PHONE_UNLOCKED);
     view.opaqueIf(ObjectName::PHONE, laid);
     view.opaqueIf(ObjectName::BLOCK, laid && !unlocked);
     view.opaqueIf(ObjectName::DISPLAY, unlocked);
+    view.inside(ObjectName::DISPLAY)
+        .showIf(numbered(ObjectName::ICON, 3), isComplate(ConditionType::MINI_GAME_2_INSTALLED));
 }
 
 // Each stage has a lever of its own in the hut.
