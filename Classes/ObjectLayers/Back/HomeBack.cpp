@@ -12,7 +12,9 @@ void HomeLayer::setupBackObjects() {
 }
 
 void HomeLayer::loadBackObjects() {
-    backWall.showIf(ObjectName::WINDOW, isComplate(ConditionType::WINDOW_OPEN));
+    // The pulley opens the window wherever it is pulled from; the window corner plays the opening on the next
+    // visit, but from across the room the window is open already.
+    backWall.showIf(ObjectName::WINDOW, isComplate(ConditionType::WINDOW_SOLVED));
     backWall.showIf(ObjectName::BINOCULARS, !isComplate(ConditionType::BINOCULARS_SOLVED)); // their caps
     backWall.showIf(ObjectName::OPEN, isComplate(ConditionType::SUITCASE_OPEN));
 

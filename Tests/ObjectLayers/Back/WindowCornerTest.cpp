@@ -33,12 +33,13 @@ TEST_F(BackWindowCorner, TheBinocularsShowTheBearOnceTheWindowIsOpen) {
     go(BACK, {"left", "binoculars"});
     EXPECT_EQ(topView(), "Window");
 
-    // Solved from beside the fireplace, the window waits to be looked at.
+    // Solved from beside the fireplace, the window is open from across the room, and opens in the window
+    // corner when that is next seen.
     go(BACK, {"center", "fire", "window"});
     pressKeys("3124");
     awaitOpening();
     turnTo(BACK);
-    EXPECT_THAT(shown({"window", "binoculars"}), IsEmpty());
+    EXPECT_THAT(shown({"window", "binoculars"}), ElementsAre("window"));
     tap(here("left"));
     EXPECT_THAT(shown({"open", "beer", "obj"}), IsEmpty());
     awaitOpening();
