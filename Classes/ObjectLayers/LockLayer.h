@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Common/Common.h"
+#include "Engine/UI/Text.h"
+#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/RoomView.h"
 
 #include <algorithm>
@@ -78,6 +80,14 @@ protected:
 // A lock whose keys each show a number of Lock::currentPasswords, and count from FIRST to LAST.
 template <class Lock, int FIRST, int LAST>
 class NumberLock : public LockView<Lock> {
+public:
+    // Writes the numbers on the texts "1" and up of a picture of the lock further off.
+    static void drawOn(const NamedNodes& face) {
+        const auto& numbers = faceOf<Lock>(Lock::currentPasswords, Lock::CORRECT_PASSWORDS);
+        for (int index = 0; index < std::ssize(Lock::DEFAULT_PASSWORDS); ++index)
+            face.node<Text>(numbered(index + 1))->setText(Brisel::Common::to_string(numbers[index]));
+    }
+
 protected:
     void setupObjects() override { this->setupButtons(Lock::DEFAULT_PASSWORDS.size()); }
 
@@ -94,6 +104,12 @@ template <class Lock>
 class ColorLock : public LockView<Lock> {
 public:
     static Color colorOf(float cell) { return cell == 0 ? Engine::WHITE : Lock::TINT; }
+    // Tints the pieces "1" and up of a picture of the lock further off.
+    static void drawOn(const NamedNodes& face) {
+        const auto& colors = faceOf<Lock>(Lock::currentColors, Lock::CORRECT_COLORS);
+        for (int index = 0; index < std::ssize(Lock::DEFAULT_COLORS); ++index)
+            face.node(numbered(index + 1))->setColor(colorOf(colors[index]));
+    }
 
 private:
     void setupObjects() override { this->setupButtons(Lock::DEFAULT_COLORS.size()); }

@@ -37,10 +37,7 @@ void ExtinguisherView::loadLayer() {
     loadDoor(solved, ConditionType::CABINET_OPEN_SHOWN);
     // "close" is the extinguisher seen through the glass.
     showIf(ObjectName::CLOSE, !isGet(ItemType::EXTINGUISHER) && isShut());
-    const ExtinguisherInput::Bands& bands =
-        solved ? ExtinguisherInput::CORRECT_COLORS : ExtinguisherInput::currentColors;
-    for (int index = 0; index < BAND_COUNT; ++index)
-        node(numbered(index + 1))->setColor(ExtinguisherInput::colorOf(bands[index]));
+    ExtinguisherInput::drawOn(*this);
 }
 
 void ExtinguisherView::swingDoor(bool opened) {

@@ -11,6 +11,7 @@ void HomeLayer::setupRightObjects() {
 
 void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::BOX, isComplate(ConditionType::BLUE_BOX_OPEN));
+    RightWall::showCabinetLocks(rightWall);
 
     rightWall.showIf(ObjectName::BEER, !isBonusStage());
     rightWall.showIf(ObjectName::OBJ, RightWall::isBearCured());

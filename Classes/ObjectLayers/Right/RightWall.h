@@ -29,6 +29,10 @@ inline void showChargingPhone(const NamedNodes& view) {
         .showIf(numbered(ObjectName::ICON, 3), isComplate(ConditionType::MINI_GAME_2_INSTALLED));
 }
 
+// The television cabinet's three lock faces, as closer views left them: its "eggs", "dials" and "rings".
+constexpr auto CABINET_EGGS = "eggs", CABINET_DIALS = "dials", CABINET_RINGS = "rings";
+void showCabinetLocks(const NamedNodes& view);
+
 // Each stage has a lever of its own in the hut.
 inline ItemType hutLever() {
     return isBonusStage() ? ItemType::LEVER_2 : ItemType::LEVER;

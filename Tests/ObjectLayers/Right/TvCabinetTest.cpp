@@ -27,6 +27,21 @@ protected:
     std::string dials(const std::string& box = {}) const {
         return dial(1, box) + dial(2, box) + dial(3, box) + dial(4, box);
     }
+    // The cabinet's three locks as a view further off shows them: each egg brown ("1") or white ("0"), then
+    // the dials, then the rings in each porthole.
+    std::string faces(const std::string& view) const {
+        std::string seen;
+        for (int egg = 1; egg <= 10; ++egg)
+            seen += node(view + "/eggs/" + std::to_string(egg)).getColor() == Engine::WHITE ? '0' : '1';
+        seen += ' ';
+        for (int dial = 1; dial <= 4; ++dial)
+            seen += node<Engine::Text>(view + "/dials/" + std::to_string(dial)).getText();
+        seen += ' ';
+        for (int porthole = 1; porthole <= 4; ++porthole)
+            seen += shownNumbers(view + "/rings/" + std::to_string(porthole) + "/", 3);
+        return seen;
+    }
+
     // What a dial shows after each of so many presses.
     std::string turn(int number, int times) {
         std::string seen;
@@ -67,6 +82,33 @@ TEST_F(TvCabinet, EachLockOpensItsDoorOnItsItem) {
     EXPECT_TRUE(isUse(GOGGLES));
     tap("InputView/#3");
     EXPECT_FALSE(isShown("InputView/front/close")) << "the line hangs out though the rod is gone";
+}
+
+// From the cabinet and from across the room, its locks are seen as they were left, and as solved once they
+// are.
+TEST_F(TvCabinet, ItsLocksShowFromAfarAsTheyWereLeft) {
+    start({.complete = {REFRIGERATOR_BOTTOM_OPEN}, .held = {GOGGLES}});
+    const auto expectFaces = [&](std::string_view seen) {
+        EXPECT_EQ(faces("InputView"), seen);
+        back();
+        EXPECT_EQ(faces("HomeLayer/right"), seen);
+    };
+    go(RIGHT, {"left"});
+    EXPECT_EQ(faces("InputView"), "0000000000 1111 3333");
+    for (const char* door : {"#1", "#2", "#3"}) {
+        go(RIGHT, {"left", door});
+        pressKeys("1");
+        back();
+    }
+    expectFaces("1000000000 2111 1333");
+
+    for (const auto& [door, presses] :
+         {std::pair{"#1", EGG_PRESSES}, std::pair{"#2", BALLOON_PRESSES}, std::pair{"#3", BUBBLE_PRESSES}}) {
+        go(RIGHT, {"left", door});
+        enter(std::string_view(presses).substr(1));
+        ASSERT_EQ(topView(), "InputView");
+    }
+    expectFaces("1001011010 5241 2313");
 }
 
 TEST_F(TvCabinet, TheEggsAreRefusedUntilTheRefrigeratorHasShownThem) {
