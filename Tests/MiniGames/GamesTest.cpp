@@ -231,6 +231,15 @@ TEST_F(Snowman, IsWonByCatchingFourParts) {
     wait(2.5);
     EXPECT_EQ(wornCount(), 4);
     expectEndingAndReveal(MINI_GAME_2_CLEARED, "SmartPhoneLayer/action_2");
+
+    // Its door of the black cupboard wears the winner's rosette, from near and far.
+    go(RIGHT, {"left", "black"});
+    for (const std::string view : {"TvTopBlack", "InputView", "HomeLayer/right"}) {
+        if (view != "TvTopBlack")
+            back();
+        EXPECT_TRUE(isShown(view + "/won2")) << view;
+        EXPECT_FALSE(isShown(view + "/won1")) << view;
+    }
 }
 
 TEST_F(Snowman, IsSoonWonWithAnySeed) {

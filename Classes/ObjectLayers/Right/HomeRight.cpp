@@ -12,6 +12,8 @@ void HomeLayer::setupRightObjects() {
 void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::BOX, isComplate(ConditionType::BLUE_BOX_OPEN));
     RightWall::showCabinetLocks(rightWall);
+    RightWall::showBlueBoxLetters(rightWall.inside("letters"));
+    RightWall::showGamesWon(rightWall);
 
     rightWall.showIf(ObjectName::BEER, !isBonusStage());
     rightWall.showIf(ObjectName::OBJ, RightWall::isBearCured());

@@ -44,6 +44,7 @@ void InputView::loadLayer() {
     opaqueIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
     RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
     RightWall::showCabinetLocks(*this);
+    RightWall::showGamesWon(*this);
     for (const Door& door : doors) {
         const bool solved = isComplate(lockOn(door.number).solved);
         openOnce(

@@ -4,6 +4,11 @@
 #include "ObjectLayers/Right/TvLeftBottomInput.h"
 #include "ObjectLayers/Right/TvLeftTopInput.h"
 
+void RightWall::showGamesWon(const NamedNodes& view) {
+    view.showIf("won1", isComplate(ConditionType::MINI_GAME_1_CLEARED));
+    view.showIf("won2", isComplate(ConditionType::MINI_GAME_2_CLEARED));
+}
+
 void RightWall::showCabinetLocks(const NamedNodes& view) {
     TvLeftTopInput::drawOn(view.inside(CABINET_EGGS));
     TvLeftBottomInput::drawOn(view.inside(CABINET_DIALS));

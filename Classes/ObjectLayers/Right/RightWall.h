@@ -33,6 +33,10 @@ inline void showChargingPhone(const NamedNodes& view) {
 constexpr auto CABINET_EGGS = "eggs", CABINET_DIALS = "dials", CABINET_RINGS = "rings";
 void showCabinetLocks(const NamedNodes& view);
 
+// The rosettes on the black cupboard's doors ("won1", "won2"), each pinned there once the phone's game that
+// unlocks that door has been won.
+void showGamesWon(const NamedNodes& view);
+
 // Each stage has a lever of its own in the hut.
 inline ItemType hutLever() {
     return isBonusStage() ? ItemType::LEVER_2 : ItemType::LEVER;
@@ -56,8 +60,8 @@ inline void showHutDoor(const NamedNodes& view) {
 // The blue box's wheels, "1" to "4" with a title each: the letters last set on its lock, until it is
 // solved and they spell the answer.
 inline void showBlueBoxLetters(const NamedNodes& box) {
-    const BlueBoxInput::Word& letters =
-        isComplate(BlueBoxInput::CONDITION) ? BlueBoxInput::CORRECT_PASSWORDS : BlueBoxInput::currentPassword;
+    const auto& letters =
+        faceOf<BlueBoxInput>(BlueBoxInput::currentPassword, BlueBoxInput::CORRECT_PASSWORDS);
     for (int index = 0; index < std::ssize(letters); ++index)
         box.button(numbered(index + 1))->title()->setText(letters[index]);
 }

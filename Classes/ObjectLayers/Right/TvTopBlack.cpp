@@ -14,6 +14,7 @@ void TvTopBlack::setupObjects() {
 void TvTopBlack::loadLayer() {
     showIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
     RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
+    RightWall::showGamesWon(*this);
 }
 
 // These doors answer as the finger comes down. A locked one shows its padlock until the finger lifts.

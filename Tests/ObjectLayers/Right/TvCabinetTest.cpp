@@ -27,8 +27,8 @@ protected:
     std::string dials(const std::string& box = {}) const {
         return dial(1, box) + dial(2, box) + dial(3, box) + dial(4, box);
     }
-    // The cabinet's three locks as a view further off shows them: each egg brown ("1") or white ("0"), then
-    // the dials, then the rings in each porthole.
+    // The cabinet's locks as a view further off shows them: each egg brown ("1") or white ("0"), then the
+    // dials, then the rings in each porthole, then the blue box's letters.
     std::string faces(const std::string& view) const {
         std::string seen;
         for (int egg = 1; egg <= 10; ++egg)
@@ -39,7 +39,7 @@ protected:
         seen += ' ';
         for (int porthole = 1; porthole <= 4; ++porthole)
             seen += shownNumbers(view + "/rings/" + std::to_string(porthole) + "/", 3);
-        return seen;
+        return seen + ' ' + dials(view == "InputView" ? "InputView/box" : view + "/letters");
     }
 
     // What a dial shows after each of so many presses.
@@ -94,13 +94,17 @@ TEST_F(TvCabinet, ItsLocksShowFromAfarAsTheyWereLeft) {
         EXPECT_EQ(faces("HomeLayer/right"), seen);
     };
     go(RIGHT, {"left"});
-    EXPECT_EQ(faces("InputView"), "0000000000 1111 3333");
+    EXPECT_EQ(faces("InputView"), "0000000000 1111 3333 BEAR");
     for (const char* door : {"#1", "#2", "#3"}) {
         go(RIGHT, {"left", door});
         pressKeys("1");
         back();
     }
-    expectFaces("1000000000 2111 1333");
+    go(RIGHT, {"left", "open", "input"});
+    pressKeys("1");
+    back();
+    back();
+    expectFaces("1000000000 2111 1333 SEAR");
 
     for (const auto& [door, presses] :
          {std::pair{"#1", EGG_PRESSES}, std::pair{"#2", BALLOON_PRESSES}, std::pair{"#3", BUBBLE_PRESSES}}) {
@@ -108,7 +112,7 @@ TEST_F(TvCabinet, ItsLocksShowFromAfarAsTheyWereLeft) {
         enter(std::string_view(presses).substr(1));
         ASSERT_EQ(topView(), "InputView");
     }
-    expectFaces("1001011010 5241 2313");
+    expectFaces("1001011010 5241 2313 SEAR");
 }
 
 TEST_F(TvCabinet, TheEggsAreRefusedUntilTheRefrigeratorHasShownThem) {
