@@ -3,7 +3,9 @@
 #include "Manager/DataManager.h"
 #include "Manager/Shorthand.h"
 #include "ObjectLayers/Animations.h"
+#include "ObjectLayers/Back/BinocularsInput.h"
 #include "ObjectLayers/Back/BlackInput.h"
+#include "ObjectLayers/Back/FireplaceInput.h"
 #include "ObjectLayers/Back/RefrigeratorBottomInput.h"
 #include "ObjectLayers/Back/RefrigeratorTopInput.h"
 
@@ -35,6 +37,14 @@ void BackWall::showHearth(const NamedNodes& view) {
 void BackWall::showFridgeLocks(const NamedNodes& view) {
     RefrigeratorTopInput::drawOn(view.inside(FREEZER_CUBES));
     RefrigeratorBottomInput::drawOn(view.inside(LOWER_ICICLES));
+}
+
+void BackWall::showMantelLock(const NamedNodes& view) {
+    FireplaceInput::drawOn(view.inside(MANTEL_DIGITS));
+}
+
+void BackWall::showBinocularsLock(const NamedNodes& view) {
+    BinocularsInput::drawOn(view.inside(BINOCULARS_CODE));
 }
 
 void BackWall::showLockerWedges(const NamedNodes& view) {

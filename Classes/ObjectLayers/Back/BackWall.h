@@ -17,6 +17,11 @@ void showHearth(const NamedNodes& view);
 constexpr auto FREEZER_CUBES = "cubes", LOWER_ICICLES = "icicles";
 void showFridgeLocks(const NamedNodes& view);
 
+// The digits on the mantelpiece's lock and on the binoculars' lock, as they were left.
+constexpr auto MANTEL_DIGITS = "digits", BINOCULARS_CODE = "code";
+void showMantelLock(const NamedNodes& view);
+void showBinocularsLock(const NamedNodes& view);
+
 // The wedges on the black locker's door, as its lock was left.
 constexpr auto LOCKER_WEDGES = "wedges";
 void showLockerWedges(const NamedNodes& view);

@@ -26,6 +26,7 @@ void Fireplace::setupObjects() {
 }
 
 void Fireplace::loadLayer() {
+    BackWall::showMantelLock(*this);
     opaqueIf(ObjectName::KETTLE, BackWall::isKettleOnHearth());
     emitIf(ObjectName::STEAM, BackWall::isKettleSteaming());
     showIf(ObjectName::STEAM, BackWall::isKettleSteaming());

@@ -21,6 +21,8 @@ void HomeLayer::loadBackObjects() {
     BackWall::showHearth(backWall);
     BackWall::showFridgeLocks(backWall);
     BackWall::showLockerWedges(backWall);
+    BackWall::showMantelLock(backWall);
+    BackWall::showBinocularsLock(backWall);
 
     // The bear, its line bare or baited, and its catch.
     const bool hunt = isBonusStage(), baited = isUse(ItemType::BOND);

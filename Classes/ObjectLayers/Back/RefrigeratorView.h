@@ -13,6 +13,7 @@ public:
     void loadLayer() override {
         BackWall::showHearth(*this);
         BackWall::showFridgeLocks(*this);
+        BackWall::showMantelLock(*this);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "ObjectLayers/Back/SuitCaseView.h"
 
+#include "ObjectLayers/Back/BackWall.h"
 #include "ObjectLayers/Back/BinocularsInput.h"
 #include "ObjectLayers/Back/HelpBeer.h"
 #include "ObjectLayers/Back/SuitCase.h"
@@ -26,6 +27,7 @@ void SuitCaseView::setupObjects() {
 }
 
 void SuitCaseView::loadLayer() {
+    BackWall::showBinocularsLock(*this);
     opaqueIf(ObjectName::BOX, isUse(ItemType::KEY_SUITCASE));
     opaqueIf(ObjectName::BINOCULARS, isComplate(ConditionType::BINOCULARS_SOLVED));
     widget(ObjectName::BINOCULARS)->setTouchEnabled(!isBonusStage());

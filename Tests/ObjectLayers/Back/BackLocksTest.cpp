@@ -1,3 +1,4 @@
+#include "Engine/UI/Text.h"
 #include "Tests/ObjectLayers/Back/BackWallTest.h"
 
 namespace {
@@ -83,6 +84,57 @@ TEST_P(BackLockGate, RefusesAnEarlyAnswer) {
     back();
     EXPECT_NE(topView(), GetParam().name);
 }
+
+// A number lock that is drawn in the views on the way to it, as a group of texts.
+struct FaceCase {
+    LockCase lock;
+    std::string face;
+    std::string midway, answer; // after one press of the first key, and solved
+};
+
+class BackLockFace : public BackWallTest, public testing::WithParamInterface<FaceCase> {
+protected:
+    void walkToLock() {
+        turnTo(BACK);
+        for (const auto hotspot : GetParam().lock.way)
+            tap(here(hotspot));
+    }
+
+    // Back to the room, with the face as it should be in every view on the way.
+    void expectFaceOnTheWayOut(std::string_view digits) {
+        for (;;) {
+            if (topView() != GetParam().lock.name) {
+                SCOPED_TRACE(topView());
+                std::string shown;
+                for (int digit = 1; digit <= std::ssize(digits); ++digit)
+                    shown +=
+                        node<Engine::Text>(here(GetParam().face + "/" + std::to_string(digit))).getText();
+                EXPECT_EQ(shown, digits);
+            }
+            if (topView() == "HomeLayer")
+                return;
+            back();
+        }
+    }
+};
+
+TEST_P(BackLockFace, ShowsInTheViewsOnTheWayAsItWasLeft) {
+    const FaceCase& lock = GetParam();
+    start(lock.lock.gate);
+    walkToLock();
+    pressKeys("1");
+    expectFaceOnTheWayOut(lock.midway);
+    walkToLock();
+    pressKeys(lock.lock.keys.substr(1));
+    awaitOpening();
+    ASSERT_TRUE(isComplate(lock.lock.solved));
+    expectFaceOnTheWayOut(lock.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BackLockFace,
+                         testing::Values(FaceCase{GAUGES, "digits", "1000", "3301"},
+                                         FaceCase{DIALS, "code", "100000", "916273"}),
+                         [](const auto& info) { return std::string(info.param.lock.name); });
 
 INSTANTIATE_TEST_SUITE_P(All, BackLock,
                          testing::Values(FREEZER, ICICLES, FLOATS, GAUGES, PANES, DIALS, WEDGES), nameOf);
