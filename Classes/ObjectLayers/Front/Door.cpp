@@ -37,9 +37,7 @@ void Door::loadLayer() {
     showIf(ObjectName::INPUT, !frozen && !unlocked);
     showIf(ObjectName::OPEN, solved);
 
-    const DoorInput::Pills& pills = solved ? DoorInput::CORRECT_VISIBLE : DoorInput::currentVisible;
-    for (int index = 0; index < std::ssize(pills); ++index)
-        showIf(numbered(index + 1), pills[index] != DoorInput::HIDDEN);
+    DoorInput::drawOn(*this);
 
     if (solved && !unlocked)
         unlock();

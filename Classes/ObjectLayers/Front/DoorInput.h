@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The exit's lock: a pack of eight pills, to be left as the sick bear left its own.
@@ -14,6 +15,14 @@ public:
     static constexpr Pills DEFAULT_VISIBLE{SHOWN, SHOWN, SHOWN, SHOWN, SHOWN, SHOWN, SHOWN, SHOWN};
     static constexpr Pills CORRECT_VISIBLE{SHOWN, HIDDEN, SHOWN, HIDDEN, SHOWN, SHOWN, HIDDEN, SHOWN};
     static inline UntilNewGame<Pills> currentVisible{DEFAULT_VISIBLE};
+
+    // Shows the pills "1" to "8" of a picture of the pack further off: the entry so far, or the answer once
+    // the lock is solved.
+    static void drawOn(const NamedNodes& face) {
+        const Pills& pills = faceOf<DoorInput>(currentVisible, CORRECT_VISIBLE);
+        for (int index = 0; index < std::ssize(pills); ++index)
+            face.showIf(numbered(index + 1), pills[index] != HIDDEN);
+    }
 
     using ObjectLayer::close;
 

@@ -1,6 +1,8 @@
 #include "ObjectLayers/Front/FrontWall.h"
 
 #include "ObjectLayers/Animations.h"
+#include "ObjectLayers/Front/DoorInput.h"
+#include "ObjectLayers/Front/ExtinguisherInput.h"
 
 namespace {
 
@@ -19,4 +21,12 @@ void FrontWall::seatPenguin(Node* penguin, Node* flipper, Node* peeker) {
         flipper->setVisible(true);
         flipper->runAction(blinking(0.2f));
     }
+}
+
+void FrontWall::showExitPills(const NamedNodes& view) {
+    DoorInput::drawOn(view.inside(EXIT_PILLS));
+}
+
+void FrontWall::showCabinetBands(const NamedNodes& view) {
+    ExtinguisherInput::drawOn(view.inside(CABINET_BANDS));
 }

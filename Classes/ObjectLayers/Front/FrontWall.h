@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/EngineNames.h"
+#include "Layer/NamedNodes.h"
 #include "Manager/Shorthand.h"
 
 // What the front wall shows from more than one distance.
@@ -56,5 +57,10 @@ inline bool isPenguinComing() {
 // tuna, it peeks over the chair's back ("peeker") and says as much.
 inline constexpr auto PEEKER = "peek";
 void seatPenguin(Node* penguin, Node* flipper, Node* peeker);
+
+// The exit's pack of "pills" and the extinguisher cabinet's "bands", as their locks were left.
+constexpr auto EXIT_PILLS = "pills", CABINET_BANDS = "bands";
+void showExitPills(const NamedNodes& view);
+void showCabinetBands(const NamedNodes& view);
 
 } // namespace FrontWall

@@ -24,6 +24,8 @@ void HomeLayer::setupFrontObjects() {
 }
 
 void HomeLayer::loadFrontObjects() {
+    FrontWall::showExitPills(frontWall);
+    FrontWall::showCabinetBands(frontWall);
     frontWall.showIf(ObjectName::FIRE, !isGet(ItemType::EXTINGUISHER));
     frontWall.showIf(ObjectName::OBJ,
                      (isUse(ItemType::BREAD) && !isBonusStage()) || FrontWall::isToastWaiting());

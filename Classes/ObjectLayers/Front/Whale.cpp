@@ -18,6 +18,7 @@ void Whale::setupObjects() {
 }
 
 void Whale::loadLayer() {
+    FrontWall::showExitPills(*this);
     const bool rung = isComplate(ConditionType::CLOCK_SOLVED);
     showIf(ObjectName::OBJ, isComplate(ConditionType::WHALE_AWAKE));
     // "clock" and "door" are the ice on them.

@@ -21,6 +21,10 @@ TEST_F(CabinetTest, TheCodeWaitsForTheGolfShot) {
     EXPECT_EQ(node("ExtinguisherView/1").getColor(), (Engine::Color{159, 9, 4}));
     EXPECT_EQ(node("ExtinguisherView/2").getColor(), Engine::WHITE);
     EXPECT_FALSE(canReach("ExtinguisherView/item"));
+    back();
+    EXPECT_EQ(node("HomeLayer/front/bands/1").getColor(), (Engine::Color{159, 9, 4}))
+        << "and from across the room";
+    EXPECT_EQ(node("HomeLayer/front/bands/2").getColor(), Engine::WHITE);
 }
 
 TEST_F(CabinetTest, OpensOnTheExtinguisherAndThenSwingsFreely) {

@@ -170,6 +170,10 @@ TEST_F(DoorTest, TheCodeWaitsForTheMedicine) {
     back();
     EXPECT_TRUE(isShown("Door/1"));
     EXPECT_FALSE(isShown("Door/2"));
+    back();
+    EXPECT_TRUE(isShown("HomeLayer/front/pills/1")) << "the pack is seen from across the room as it was left";
+    EXPECT_FALSE(isShown("HomeLayer/front/pills/2"));
+    tap("HomeLayer/front/whale");
 
     complate(BED_MEDICINE_GIVEN);
     tap("Door/input");
@@ -181,6 +185,10 @@ TEST_F(DoorTest, OnALaterVisitItTakesOneTapToOpenAndOneToLeave) {
     start({.complete = {WHALE_AWAKE, DOOR_ICE_BROKEN, DOOR_CODE_SOLVED, DOOR_UNLOCK_SHOWN}});
     go(FRONT, {"whale"});
     EXPECT_FALSE(isShown("Door/7")); // the answer, though the entry is a new game's
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/front/pills/7"));
+    EXPECT_TRUE(isShown("HomeLayer/front/pills/8"));
+    tap("HomeLayer/front/whale");
     tap("Door/open");
     EXPECT_TRUE(isShown("Door/open"));
     EXPECT_EQ(state().scene, "GameScene");
@@ -201,6 +209,8 @@ TEST_F(WhaleTest, SingsInTheHuntUntilItIsCaught) {
     startHunt({.complete = {RECORDER_PLAYED}});
     EXPECT_TRUE(isShown("HomeLayer/front/music1"));
     go(FRONT, {"whale"});
+    EXPECT_FALSE(isShown("Whale/pills/2")) << "the exit's pack as it was left to open the door";
+    EXPECT_TRUE(isShown("Whale/pills/3"));
     take("Whale/action_");
     EXPECT_TRUE(isGet(ItemType::BONUS_WHALE));
     for (const auto gone : {"Whale/whale", "Whale/action_", "Whale/music1"})
