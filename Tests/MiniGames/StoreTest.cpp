@@ -66,7 +66,7 @@ TEST_F(Store, TheInstalledGameIsOnThePhoneAsItLiesOnTheBed) {
     tap("PineappleStore/today/2");
     Phone::dial(*this, CODE);
     waitUntil([&] { return topView() == "SmartPhoneLayer"; }, 4);
-    for (const std::string view : {"BedSheets", "Bed"}) {
+    for (const std::string view : {"BedSheets", "Bed", "BedView/obj", "HomeLayer/right/phone"}) {
         back();
         EXPECT_TRUE(isShown(view + "/display/icon3")) << view;
     }

@@ -5,6 +5,7 @@
 #include "Layer/ItemViewLayer.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "ObjectLayers/LockLayer.h"
 #include "Scene/GameScene.h"
 #include "Tools/Playtest/Explorer.h"
 #include "Tools/Playtest/Walkthrough.h"
@@ -144,6 +145,29 @@ void visitClue(Player& player, Walkthrough& walkthrough, int hint, const Callbac
     }
 }
 
+// Each lock within reach is left with its first key pressed once, and each view on the way back to the room
+// is seen with that entry: the pictures of a lock further off must show it too.
+void visitEntries(Player& player, const Callback& glance) {
+    const Explorer explorer{.onRest = [&] {
+        if (!dynamic_cast<const LockLayer*>(SceneManager::getGameScene()->getTopLayer()))
+            return;
+        const std::string firstKey = player.topView() + "/front/1";
+        if (!player.canReach(firstKey))
+            return;
+        player.press(firstKey);
+        // An entry that this makes right is accepted, and the lock leaves by itself.
+        player.wait(4);
+        player.settle();
+        while (player.state().views.size() > 1) {
+            player.back();
+            player.settle();
+            player.wait(1);
+            glance();
+        }
+    }};
+    explorer.explore(player);
+}
+
 } // namespace
 
 void tour(Player& player, const std::function<void(const Sight&)>& onSight) {
@@ -169,8 +193,10 @@ void tour(Player& player, const std::function<void(const Sight&)>& onSight) {
         visitItems(player);
         const int hint = ProgressManager::getInstance().getHint().getHintId();
         inCopyOfGame([&] { visitClue(player, walkthrough, hint, glance); });
-        if (steps++ % STEPS_BETWEEN_CHECKPOINTS == 0)
+        if (steps++ % STEPS_BETWEEN_CHECKPOINTS == 0) {
             explorer.explore(player);
+            visitEntries(player, glance);
+        }
     } while (walkthrough.step());
     player.onFrame = {};
 }

@@ -12,6 +12,7 @@ public:
     void loadLayer() override {
         RightWall::showPatient(*this);
         showIf(ObjectName::OBJ, isUse(ItemType::PHONE));
+        RightWall::showPhoneScreen(inside(ObjectName::OBJ));
     }
 
 private:

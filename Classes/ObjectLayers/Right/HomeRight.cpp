@@ -18,6 +18,7 @@ void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::BEER, !isBonusStage());
     rightWall.showIf(ObjectName::OBJ, RightWall::isBearCured());
     rightWall.showIf(ObjectName::PHONE, isUse(ItemType::PHONE));
+    RightWall::showPhoneScreen(rightWall.inside(ObjectName::PHONE));
 
     rightWall.showIf(ObjectName::CLOSE, RightWall::isHutShut());
     rightWall.showIf(ObjectName::OPEN, RightWall::isHutUnlocked());

@@ -18,15 +18,20 @@ inline void showPatient(const NamedNodes& view) {
     view.opaqueIf(ObjectName::ACTION_, isBearCured());
 }
 
-// The phone on its charger, with its locked ("block") or unlocked ("display") screen. Once installed, the
-// third app ("icon3") is on the screen as it is on the phone itself.
-inline void showChargingPhone(const NamedNodes& view) {
+// The phone's locked ("block") or unlocked ("display") screen. Once installed, the third app ("icon3") is
+// on the screen as it is on the phone itself.
+inline void showPhoneScreen(const NamedNodes& view) {
     const bool laid = isUse(ItemType::PHONE), unlocked = isComplate(ConditionType::PHONE_UNLOCKED);
-    view.opaqueIf(ObjectName::PHONE, laid);
     view.opaqueIf(ObjectName::BLOCK, laid && !unlocked);
     view.opaqueIf(ObjectName::DISPLAY, unlocked);
     view.inside(ObjectName::DISPLAY)
         .showIf(numbered(ObjectName::ICON, 3), isComplate(ConditionType::MINI_GAME_2_INSTALLED));
+}
+
+// The phone on its charger, and its screen.
+inline void showChargingPhone(const NamedNodes& view) {
+    view.opaqueIf(ObjectName::PHONE, isUse(ItemType::PHONE));
+    showPhoneScreen(view);
 }
 
 // The television cabinet's three lock faces, as closer views left them: its "eggs", "dials" and "rings".

@@ -53,10 +53,11 @@ TEST_F(BedCorner, ThePhoneWorksOnceItLiesOnTheCharger) {
         EXPECT_TRUE(isShown(view + "/display")) << view;
         EXPECT_FALSE(isShown(view + "/block")) << view;
     }
-    back();
-    EXPECT_TRUE(isShown("BedView/obj"));
-    back();
-    EXPECT_TRUE(isShown("HomeLayer/right/phone"));
+    for (const std::string phone : {"BedView/obj", "HomeLayer/right/phone"}) {
+        back();
+        EXPECT_TRUE(isShown(phone + "/display")) << phone;
+        EXPECT_FALSE(isShown(phone + "/block")) << phone;
+    }
 }
 
 TEST_F(BedCorner, TheBedIsEmptyDuringTheHunt) {
