@@ -81,9 +81,11 @@ struct Expedition {
                 return old.widget == hotspot.widget && old.opacity == hotspot.opacity;
             });
         });
+        // The visitor may leave the view.
+        const bool isLock = dynamic_cast<LockLayer*>(view);
         if (explorer.onRest && (uncoverings == 0 || !fresh.empty()))
             explorer.onRest();
-        if (dynamic_cast<LockLayer*>(view)) // its keys lead nowhere
+        if (isLock) // its keys lead nowhere
             return;
         all.insert(all.end(), tried.begin(), tried.end());
         for (const Hotspot& hotspot : fresh)

@@ -20,6 +20,7 @@ void HomeLayer::loadLeftObjects() {
 
     leftWall.showIf(ObjectName::KETTLE, !isGet(ItemType::KETTLE));
     LeftWall::showChestLocks(leftWall);
+    leftWall.showIf(ObjectName::LEVER, LeftWall::isLeverFitted());
 
     leftWall.showIf(ObjectName::SWEATER, !LeftWall::isBoatWound());
     leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());

@@ -32,4 +32,5 @@ void RedDrawerTopInputView::loadLayer() {
 
     Lock::drawOn(*this);
     RedDrawerBottomInput::drawOn(inside(LeftWall::CHEST_SLICES));
+    showIf(ObjectName::LEVER, LeftWall::isLeverFitted());
 }

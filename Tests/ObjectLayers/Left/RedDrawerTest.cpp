@@ -168,6 +168,11 @@ TEST_F(RedChest, WithItsLeverTheMusicBoxShowsItsSlidesInTurn) {
     back();
     EXPECT_TRUE(isShown("RedDrawer/lever"));
     EXPECT_FALSE(isShown("RedDrawer/music1"));
+    tap("RedDrawer/black");
+    EXPECT_TRUE(isShown("RedDrawerTopInputView/lever")) << "the music box stands on the chest";
+    back();
+    back();
+    EXPECT_TRUE(isShown("HomeLayer/left/lever"));
 }
 
 TEST_F(RedChest, InTheHuntOneTurnOfTheSecondLeverPlaysTheTune) {
