@@ -15,6 +15,7 @@ void HomeLayer::setupLeftObjects() {
 void HomeLayer::loadLeftObjects() {
     leftWall.showIf(ObjectName::WHALE, LeftWall::isWhaleOutside());
     leftWall.showIf(ObjectName::BOARD, !isUse(ItemType::SPANNER));
+    leftWall.showIf(ObjectName::WATER, isComplate(ConditionType::FAUCET_WATER_ON));
     for (int index = 0; index < FaucetView::SCREW_COUNT; ++index)
         leftWall.showIf(numbered(index + 1), FaucetView::isScrewIn(index));
 

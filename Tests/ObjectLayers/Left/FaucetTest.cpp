@@ -81,6 +81,9 @@ TEST_P(FaucetHandles, TurnTheWaterOn) {
     EXPECT_EQ(node("FaucetView/water").getOpacity(), 255);
     EXPECT_TRUE(isShown("FaucetView/lever"));
     EXPECT_FALSE(canReach("FaucetView/input"));
+    EXPECT_FALSE(isShown("HomeLayer/left/water"));
+    back();
+    EXPECT_TRUE(isShown("HomeLayer/left/water")) << "the tap runs from across the room too";
 }
 
 // Forwards, backwards, and after a false start.
