@@ -9,10 +9,9 @@ class BarLock : public LockView<Lock> {
 public:
     // Draws the bars on the door itself: the entry so far, or the answer once the lock is solved.
     static void drawOn(const NamedNodes& door) {
-        const bool solved = isComplate(Lock::CONDITION);
+        const auto& levels = faceOf<Lock>(Lock::currentSize, Lock::CORRECT_SIZE);
         for (int index = 0; index < std::ssize(Lock::DEFAULT_SIZE); ++index)
-            drawBar(door.node(numbered(index + 1)),
-                    solved ? Lock::CORRECT_SIZE[index] : Lock::currentSize[index]);
+            drawBar(door.node(numbered(index + 1)), levels[index]);
     }
 
 protected:
