@@ -233,6 +233,9 @@ TEST_F(Snowman, IsWonByCatchingFourParts) {
     expectEndingAndReveal(MINI_GAME_2_CLEARED, "SmartPhoneLayer/action_2");
 
     // Its door of the black cupboard wears the winner's rosette, from near and far.
+    back();
+    back();
+    EXPECT_TRUE(isShown("BedView/won2"));
     go(RIGHT, {"left", "black"});
     for (const std::string view : {"TvTopBlack", "InputView", "HomeLayer/right"}) {
         if (view != "TvTopBlack")

@@ -13,6 +13,7 @@ public:
         RightWall::showPatient(*this);
         showIf(ObjectName::OBJ, isUse(ItemType::PHONE));
         RightWall::showPhoneScreen(inside(ObjectName::OBJ));
+        RightWall::showGamesWon(*this); // the cupboard stands at the edge of the picture
     }
 
 private:
