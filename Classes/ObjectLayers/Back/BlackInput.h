@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The six wedges of tuna on the locker, each of which turns upside down. IceDish shows how they lie.

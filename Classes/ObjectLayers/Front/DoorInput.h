@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The exit's lock: a pack of eight pills, to be left as the sick bear left its own.

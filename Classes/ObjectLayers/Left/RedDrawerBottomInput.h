@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // The four slices of toast on the chest's lower drawer. ToasterBread shows their marks.

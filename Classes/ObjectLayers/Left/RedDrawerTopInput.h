@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ObjectLayers/LockFace.h"
 #include "ObjectLayers/LockLayer.h"
 
 // One of the three flags on the chest's upper drawer: the snow hut's, the golf green's or the iceberg's. Key
