@@ -74,6 +74,17 @@ TEST_F(SmartPhone, ShowsOneRevealAtATimeAndEachOnlyOnce) {
     EXPECT_FALSE(canReach("SmartPhoneLayer/icon3"));
 }
 
+TEST_F(SmartPhone, AnAppOpensFromItsNameAsFromItsIcon) {
+    openPhone();
+    tapAt(inView(130, 290));
+    settle();
+    EXPECT_EQ(topView(), "PineappleStore");
+    back();
+    tapAt(inView(320, 290));
+    settle();
+    EXPECT_NE(findNode("FirstGameLayer"), nullptr);
+}
+
 TEST_F(SmartPhone, OffersBothGamesAgainDuringTheHunt) {
     startHunt();
     goToPhone();

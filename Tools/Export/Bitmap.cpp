@@ -59,12 +59,12 @@ const uint32_t* Bitmap::pixels() const {
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface()));
 }
 
-Box Bitmap::ink() const {
+Box Bitmap::ink(uint8_t leastAlpha) const {
     int left = width(), right = 0, top = height(), bottom = 0;
     const uint32_t* pixel = pixels();
     for (int y = 0; y < height(); ++y)
         for (int x = 0; x < width(); ++x)
-            if (*pixel++ >> 24) {
+            if ((*pixel++ >> 24) >= leastAlpha) {
                 left = std::min(left, x);
                 right = std::max(right, x + 1);
                 top = std::min(top, y);

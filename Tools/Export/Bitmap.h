@@ -23,8 +23,8 @@ public:
     // A context for drawing in the document's coordinates.
     Cairo context() const;
 
-    // The box round all that is not transparent.
-    Box ink() const;
+    // The box round all that is at least this opaque.
+    Box ink(uint8_t leastAlpha = 1) const;
     Bitmap cropped(const Box& box) const;
     // The colour of every pixel, if they are all the same.
     std::optional<Rgba> uniformColour() const;

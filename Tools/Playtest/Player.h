@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Constants/Constants.h"
 #include "Tools/Playtest/Playtest.h"
 
 // Plays as a patient person would: by touch alone, waiting for the screen between touches. Whatever cannot
@@ -16,6 +17,11 @@ public:
     void tap(std::string_view path);
     // Taps at once and does not wait: for a lock's keys, and for racing the game's timers.
     void press(std::string_view path) { tapAt(find(path)); }
+    // A point of the room's band in the coordinates of a view's drawing, 640 × 736 with y down: where a
+    // player would touch what the picture shows there.
+    static Engine::Vec2 inView(float x, float y) {
+        return {x, Constants::Screen::ROOM_BOTTOM + Constants::Screen::ROOM_HEIGHT - y};
+    }
     void drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 10);
 
     // From the title, past the follow-us popup, until the room can be touched.

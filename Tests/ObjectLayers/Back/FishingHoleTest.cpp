@@ -76,6 +76,21 @@ TEST_F(BackFishingHole, TheMagnetComesUpAtTheWallTurnAfterTheBait) {
     EXPECT_THAT(shown({"fish", "item"}), ElementsAre("fish"));
 }
 
+// The bare hook is where the bait goes, so it leads to the bear as the bear itself does.
+TEST_F(BackFishingHole, TheRodAndItsHookAnswerAsTheBear) {
+    start({.held = {BOND}});
+    go(BACK, {"right"});
+    for (const Engine::Vec2 at : {inView(272, 424), inView(284, 262), inView(540, 520)}) {
+        tapAt(at);
+        settle();
+        EXPECT_EQ(topView(), "BeerFishing") << at.x << ", " << at.y;
+        back();
+    }
+    tapAt(inView(200, 600));
+    settle();
+    EXPECT_EQ(topView(), "BeerFishingView") << "the dolphin in the hole splashes";
+}
+
 TEST_F(BackFishingHole, TheLockerShowsItsEntryAndGivesUpTheClub) {
     start({.complete = {MAGURO_SERVED}});
     go(BACK, {"right", "input", "input"});

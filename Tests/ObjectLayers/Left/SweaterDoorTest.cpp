@@ -92,6 +92,25 @@ TEST_F(IceCave, ThePickFreesTheMammothOnceAndItGivesUpTheMedicine) {
     EXPECT_FALSE(isShown("SweaterDoor/obj"));
 }
 
+// The block answers as ice to its corners, and the driver's daydream of a banana, though it floats over the
+// snow beside the ice, as the driver.
+TEST_F(IceCave, TheBlockAndTheDriverAnswerWhereverTheyAreDrawn) {
+    startInside({});
+    const struct {
+        Engine::Vec2 at;
+        const char* opens;
+    } taps[]{{inView(96, 530), "MammothIce"},
+             {inView(540, 130), "MammothIce"},
+             {node("Mammoth/car").getWorldBox().centre(), "Bulldozer"},
+             {inView(10, 720), "Bulldozer"}};
+    for (const auto& [at, opens] : taps) {
+        tapAt(at);
+        settle();
+        EXPECT_EQ(topView(), opens) << at.x << ", " << at.y;
+        back();
+    }
+}
+
 TEST_F(IceCave, ThePickIsUsedUpIfTheExitsIceIsBrokenAlready) {
     startInside({.complete = {DOOR_ICE_BROKEN}, .held = {PICKEL}});
     tap("Mammoth/touch");
