@@ -1,17 +1,34 @@
+#include "ObjectLayers/Back/UnderWater.h"
+#include "ObjectLayers/Right/TvBottomInput.h"
 #include "Tests/ObjectLayers/Back/BackWallTest.h"
+
+#include <map>
 
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::IsEmpty;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Pair;
 
 class BackFishingHole : public BackWallTest {
 protected:
     // The rings that can be seen in the water.
-    int rings() const {
-        return std::ranges::count_if(node("UnderWater/front").getChildren(), [](const auto& child) {
-            return child->getName() == "ring" && child->isVisible();
-        });
+    int rings() const { return static_cast<int>(ringsInView().size()); }
+    std::vector<const Engine::Node*> ringsInView() const {
+        std::vector<const Engine::Node*> rings;
+        for (const auto& child : node("UnderWater/front").getChildren())
+            if (child->getName() == "ring" && child->isVisible())
+                rings.push_back(child.get());
+        return rings;
     }
+
+    // The number of the shell, from 1 on the left, that lies nearest below this point of the view.
+    int shellUnder(float x) const {
+        int nearest = 0;
+        for (int shell = 1; shell <= UnderWater::SHELLS; ++shell)
+            if (!nearest || std::abs(shellX(shell) - x) < std::abs(shellX(nearest) - x))
+                nearest = shell;
+        return nearest;
+    }
+    float shellX(int shell) const { return node("UnderWater/" + numbered(shell)).getPosition().x; }
 
     void expectToFeedTheBear(ItemType bread) {
         go(BACK, {"right", "beer"});
@@ -149,6 +166,45 @@ TEST_F(BackFishingHole, TheRingsCanBeCountedOnlyWithTheGoggles) {
     select(KNIFE);
     wait(2);
     EXPECT_EQ(rings(), 0);
+}
+
+// The dolphin comes in from the right and blows each burst over the next shell to the left, so that the
+// bursts stand in a row, as the lock's keys do, and a few stills are enough to read them.
+TEST_F(BackFishingHole, EachBurstRisesOverItsOwnShellAndTheRoundEndsInEmptyWater) {
+    start({.held = {GOGGLES}});
+    go(BACK, {"right", "obj"});
+    wait(0.6);
+    tap(here("obj"));
+    select(GOGGLES);
+    std::map<int, int> ringsOverShell;
+    wait(1.5);
+    for (int burst = 0; burst < UnderWater::SHELLS; ++burst) {
+        if (burst > 0)
+            wait(3);
+        const auto rings = ringsInView();
+        ASSERT_FALSE(rings.empty()) << "burst " << burst;
+        const int shell = shellUnder(rings.front()->getPosition().x);
+        EXPECT_EQ(shell, UnderWater::SHELLS - burst);
+        for (const auto* ring : rings)
+            EXPECT_EQ(ring->getPosition().x, shellX(shell)) << "one burst, one place";
+        EXPECT_EQ(shellUnder(node("UnderWater/image").getPosition().x), shell) << "the dolphin blows them";
+        ringsOverShell[shell] = static_cast<int>(rings.size());
+    }
+    const auto& keys = TvBottomInput::CORRECT_SCALE;
+    EXPECT_THAT(ringsOverShell,
+                ElementsAre(Pair(1, keys[0]), Pair(2, keys[1]), Pair(3, keys[2]), Pair(4, keys[3])));
+
+    const auto dolphinInView = [&] {
+        return !node("UnderWater/image")
+                    .getWorldBox()
+                    .intersection(node("UnderWater/front").getWorldBox())
+                    .empty();
+    };
+    wait(1.8);
+    EXPECT_FALSE(dolphinInView()) << "between the rounds the water is empty";
+    wait(1);
+    EXPECT_TRUE(dolphinInView()) << "the next round begins";
+    EXPECT_GT(node("UnderWater/image").getPosition().x, shellX(UnderWater::SHELLS)) << "from the right";
 }
 
 TEST_F(BackFishingHole, TheDolphinCriesUntilTheKnifeCutsItsNet) {
