@@ -45,6 +45,20 @@ TEST_F(GolfTest, TheBallFliesByPhysicsAndFreesTheBear) {
     EXPECT_EQ(topView(), "Balloon1Yellow");
 }
 
+// The bear frozen beside the flag is a thing to look at from every distance: a tap on it comes closer.
+TEST_F(GolfTest, TheFrozenBearAnswersAtEveryDistance) {
+    start();
+    const struct {
+        Engine::Vec2 bear;
+        const char* opens;
+    } steps[]{{inView(524, 520), "Golf"}, {inView(260, 380), "Flag"}, {inView(200, 560), "Balloon1Yellow"}};
+    for (const auto& [bear, opens] : steps) {
+        tapAt(bear);
+        settle();
+        EXPECT_EQ(topView(), opens);
+    }
+}
+
 TEST_F(GolfTest, TheClubInTheCloseUpPlaysTheShotOnce) {
     start({.held = {ItemType::GOLF_CLUB}});
     go(FRONT, {"right", "bomb"});

@@ -93,9 +93,9 @@ TEST_F(IceCave, ThePickFreesTheMammothOnceAndItGivesUpTheMedicine) {
 }
 
 // The block answers as ice to its corners, and the driver's daydream of a banana, though it floats over the
-// snow beside the ice, as the driver.
+// snow beside the ice, as the driver. Close by, the pick breaks the ice wherever it strikes.
 TEST_F(IceCave, TheBlockAndTheDriverAnswerWhereverTheyAreDrawn) {
-    startInside({});
+    startInside({.held = {PICKEL}});
     const struct {
         Engine::Vec2 at;
         const char* opens;
@@ -109,6 +109,11 @@ TEST_F(IceCave, TheBlockAndTheDriverAnswerWhereverTheyAreDrawn) {
         EXPECT_EQ(topView(), opens) << at.x << ", " << at.y;
         back();
     }
+    tap("Mammoth/touch");
+    select(PICKEL);
+    tapAt(inView(40, 700));
+    waitForCave();
+    EXPECT_TRUE(isComplate(MAMMOTH_ICE_BROKEN));
 }
 
 TEST_F(IceCave, ThePickIsUsedUpIfTheExitsIceIsBrokenAlready) {
