@@ -103,9 +103,11 @@ TEST_F(BackFishingHole, TheRodAndItsHookAnswerAsTheBear) {
         EXPECT_EQ(topView(), "BeerFishing") << at.x << ", " << at.y;
         back();
     }
-    tapAt(inView(200, 600));
-    settle();
-    EXPECT_EQ(topView(), "BeerFishingView") << "the dolphin in the hole splashes";
+    // The dolphin's back lies under the bear's box, but the dolphin is in front.
+    tapAt(inView(300, 565));
+    wait(0.6);
+    EXPECT_EQ(topView(), "BeerFishingView");
+    EXPECT_FALSE(isShown(here("obj"))) << "the dolphin dives with a splash";
 }
 
 TEST_F(BackFishingHole, TheLockerShowsItsEntryAndGivesUpTheClub) {
