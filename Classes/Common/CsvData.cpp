@@ -15,20 +15,10 @@ namespace {
 
 constexpr auto SOURCE = "Common/CsvData";
 
-CsvData::Lines decode(const std::string& bytes) {
-    auto lines = splitString(replaceString(bytes, "\r", ""), "\n");
-    for (auto& line : lines)
-        line = replaceString(line, "\\n", "\n");
-    return lines;
-}
-
-CsvData::Lines readShipped(const std::string& fileName) {
-    return decode(Engine::Files::read(Engine::Files::find(fileName)).value_or(""));
-}
-
-int indexOf(const CsvData::Row& keys, const std::string& key) {
-    const auto found = std::ranges::find(keys, key);
-    return found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
+int indexOf(const CsvData::Row& keys, int count, const std::string& key) {
+    const auto end = keys.begin() + std::min<int>(count, std::ssize(keys));
+    const auto found = std::find(keys.begin(), end, key);
+    return found == end ? -1 : static_cast<int>(found - keys.begin());
 }
 
 std::string cellAt(const CsvData::Row& row, int column) {
@@ -45,17 +35,26 @@ CsvData::CsvData(std::string name, const Lines& lines) : fileName(std::move(name
     setCsvData(lines);
 }
 
-CsvData::Lines CsvData::readData(const std::string& fileName) {
-    if (const auto saved = SaveFiles::read(fileName); saved && !saved->empty()) {
-        Log::info("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-        return decode(*saved);
-    }
-    Log::info("%s:デフォルトデータ", fileName.c_str());
-    return readShipped(fileName);
+CsvData::Lines CsvData::decode(const std::string& bytes) {
+    auto lines = splitString(replaceString(bytes, "\r", ""), "\n");
+    for (auto& line : lines)
+        line = replaceString(line, "\\n", "\n");
+    return lines;
 }
 
-void CsvData::setCsvData(const Lines& lines) {
+CsvData::Lines CsvData::readData(const std::string& fileName) {
+    if (const auto saved = SaveFiles::read(fileName); !saved.bytes.empty()) {
+        Log::info("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+        return decode(saved.bytes);
+    }
+    Log::info("%s:デフォルトデータ", fileName.c_str());
+    return decode(Engine::Files::read(Engine::Files::find(fileName)).value_or(""));
+}
+
+void CsvData::setCsvData(const Lines& read) {
+    lines = read;
     keys = subCsvLine(lines.empty() ? "" : lines.front());
+    columnCount = static_cast<int>(keys.size());
     for (size_t i = 1; i < lines.size(); ++i) {
         const bool followsLastLineEnd = i + 1 == lines.size() && lines[i].empty();
         if (!followsLastLineEnd)
@@ -87,7 +86,7 @@ CsvData::RowMap CsvData::setKeyValue(const Row& keys, const Row& row) {
 }
 
 int CsvData::checkColumnNumber(const std::string& key) const {
-    const int column = indexOf(keys, key);
+    const int column = indexOf(keys, columnCount, key);
     if (column < 0) {
         Log::warning("key = %s", key.c_str());
         reportFailedCheck("key is not found", SOURCE, __func__);
@@ -116,7 +115,7 @@ CsvData::RowMap CsvData::getByID(const std::string& id) const {
 
 std::string CsvData::getValue(const std::string& id, const std::string& key) const {
     const Row* row = findRow(id);
-    return row ? cellAt(*row, indexOf(keys, key)) : "";
+    return row ? cellAt(*row, indexOf(keys, columnCount, key)) : "";
 }
 
 int CsvData::getValueCount(const std::string& id, const std::string& key) const {
@@ -188,45 +187,6 @@ void CsvData::removeValue(const std::string& key, const std::string& value) {
 
 void CsvData::removeValue(const std::string& key, int number) {
     removeValue(key, to_string(number));
-}
-
-bool CsvData::repair(const std::vector<std::string>& flagKeys) {
-    const CsvData shipped(fileName, readShipped(fileName));
-    if (shipped.rows.empty())
-        return false;
-
-    // After the id the columns may come in any order, and there may be more of them.
-    const bool soundHeader =
-        keys.front() == shipped.keys.front() &&
-        std::ranges::all_of(shipped.keys, [&](auto& key) { return indexOf(keys, key) >= 0; });
-    if (!soundHeader) {
-        rows.insert(rows.begin(), keys); // with the header lost, the first line may be a row
-        keys = shipped.keys;
-    }
-
-    const auto isSound = [&](const Row& row) {
-        return row.size() == keys.size() && std::ranges::all_of(flagKeys, [&](const std::string& key) {
-                   const std::string flag = cellAt(row, indexOf(keys, key));
-                   return flag == CsvConstants::Flag::OFF || flag == CsvConstants::Flag::ON;
-               });
-    };
-    const auto inOwnColumns = [&](const Row& shippedRow) {
-        Row row;
-        for (const auto& key : keys)
-            row.push_back(cellAt(shippedRow, indexOf(shipped.keys, key)));
-        return row;
-    };
-
-    bool damaged = !soundHeader || rows.size() != shipped.rows.size();
-    std::vector<Row> mended;
-    for (const Row& shippedRow : shipped.rows) {
-        const auto own = std::ranges::find_if(
-            rows, [&](const Row& row) { return isSound(row) && row.front() == shippedRow.front(); });
-        damaged |= own == rows.end();
-        mended.push_back(own == rows.end() ? inOwnColumns(shippedRow) : *own);
-    }
-    rows = std::move(mended);
-    return damaged;
 }
 
 CsvData::Lines CsvData::toLines() const {

@@ -19,6 +19,8 @@ public:
     CsvData(std::string fileName, const Lines& lines);
 
     static Lines readData(const std::string& fileName);
+    // The lines of a file's bytes, with their line ends undone.
+    static Lines decode(const std::string& bytes);
     static Row subCsvLine(const std::string& line);
     static std::string makeCsvLine(const Row& cells);
     // A cell may hold a list, its items separated by "|".
@@ -53,10 +55,6 @@ public:
     void removeValue(const std::string& key, int number);
     void resetValue() { rows.clear(); }
 
-    // Gives the table exactly the shipped copy's rows, in its order, keeping each of its own that has all
-    // its cells and "0" or "1" under every one of `flagKeys`. True if anything had to be replaced or dropped.
-    bool repair(const std::vector<std::string>& flagKeys);
-
     std::string toFileBytes() const;
     bool save() const;
     // Writes the table to the log.
@@ -67,7 +65,11 @@ private:
     const Row* findRow(const std::string& id) const;
     Lines toLines() const;
 
+    // The number of keys, which bounds the key search.
+    int columnCount = 0;
     std::string fileName;
+    // As they were read.
+    Lines lines;
     Row keys;
     std::vector<Row> rows;
 };

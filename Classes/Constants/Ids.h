@@ -138,6 +138,10 @@ constexpr ItemType itemOf(LocationType animal) {
     return static_cast<ItemType>(animal);
 }
 
+// What the hunt for the animals starts with.
+inline constexpr ItemType HUNT_STARTING_ITEMS[]{ItemType::KNIFE_2, ItemType::KEY_DOOR_2, ItemType::BAT,
+                                                ItemType::MAGNET_2};
+
 namespace IdRange {
 inline constexpr int FIRST_ITEM = 1001;
 inline constexpr int FIRST_CONDITION = 2001;

@@ -3,25 +3,25 @@
 #include "Common/Language.h"
 #include "Common/SaveFiles.h"
 #include "Constants/CsvConstants.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
+#include "Manager/SavedProgress.h"
+
+#include <algorithm>
 
 using namespace CsvConstants;
 
 namespace {
 
-// None for a table that holds no progress.
-std::vector<std::string> flagKeysOf(const std::string& fileName) {
-    if (fileName == FileName::ITEM)
-        return {Keys::Item::IS_GET, Keys::Item::IS_USE};
-    if (fileName == FileName::CONDITION)
-        return {Keys::Condition::IS_COMPLATE};
-    if (fileName == FileName::HINT || fileName == FileName::EN_HINT)
-        return {Keys::Hint::IS_OPEN};
-    return {};
+// The tables of one save.
+std::vector<std::string> progressTables() {
+    return {FileName::ITEM, FileName::CONDITION, localized(FileName::HINT, FileName::EN_HINT)};
 }
 
 } // namespace
+
+void CsvManager::errorCheck() {
+    SavedProgress::checkInstallation();
+}
 
 CsvData& CsvManager::getCsvData(const std::string& fileName) {
     const std::string name =
@@ -31,13 +31,11 @@ CsvData& CsvManager::getCsvData(const std::string& fileName) {
 }
 
 CsvData& CsvManager::createCsvData(const std::string& fileName) {
-    CsvData& table = *(tables[fileName] = CsvData::create(fileName));
-    if (const auto flagKeys = flagKeysOf(fileName); !flagKeys.empty() && table.repair(flagKeys)) {
-        Engine::Log::error("%s is damaged. Its sound rows are used, and the file is kept as %s.damaged",
-                           fileName.c_str(), fileName.c_str());
-        SaveFiles::keepDamagedCopy(fileName);
-    }
-    return table;
+    const auto progress = progressTables();
+    if (std::ranges::count(progress, fileName) == 0)
+        return *(tables[fileName] = CsvData::create(fileName));
+    tables.merge(SavedProgress::load(progress));
+    return *tables.at(fileName);
 }
 
 void CsvManager::saveAll() {

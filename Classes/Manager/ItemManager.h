@@ -11,6 +11,10 @@ class ItemListLayer;
 // The items' records and pictures, and the way to the item bar.
 class ItemManager : public Singleton<ItemManager> {
 public:
+    // The manager, made by the first getInstance().
+    static inline ItemManager* obj = nullptr;
+    static ItemManager& getInstance() { return *(obj ? obj : obj = create()); }
+
     using ItemType = ::ItemType;
     using fileName = ItemPicture;
 

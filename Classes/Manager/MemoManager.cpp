@@ -20,6 +20,9 @@ const char* offerText() {
 } // namespace
 
 void MemoManager::show() {
+    memoLayer = SceneManager::currentScene
+                    ? SceneManager::currentScene->findChild<MemoLayer>(MemoLayer::NODE_NAME)
+                    : nullptr;
     if (!memoEnabled || !SceneManager::currentScene)
         return;
     if (!DataManager::getInstance().isMemoUnlocked()) {
@@ -28,10 +31,13 @@ void MemoManager::show() {
             showFrameLayer();
         return;
     }
-    if (auto* memoLayer = SceneManager::currentScene->findChild<MemoLayer>(MemoLayer::NODE_NAME))
+    if (memoLayer) {
         memoLayer->show();
-    else
-        SceneManager::addOverlay(MemoLayer::create(), Constants::ZOrder::MEMO);
+        return;
+    }
+    const auto pad = MemoLayer::create();
+    memoLayer = pad.get();
+    SceneManager::addOverlay(pad, Constants::ZOrder::MEMO);
 }
 
 void MemoManager::showFrameLayer() {

@@ -107,7 +107,7 @@ void ProgressManager::resetGingerBread() {
     const auto& items = ItemManager::getInstance();
     for (ItemType toFind : {FISHING_ROD_2, BREAD_2, LEVER_2, MAGURO_2, BREAD_3})
         items.getItem(toFind).reset();
-    for (ItemType given : {KNIFE_2, KEY_DOOR_2, BAT, MAGNET_2}) {
+    for (ItemType given : HUNT_STARTING_ITEMS) {
         items.getItem(given).reset();
         items.getItem(given).obtainItem();
     }

@@ -9,6 +9,10 @@
 // What has happened in the game, which hint fits, and the starts of a new game and of the hunt.
 class ProgressManager : public Singleton<ProgressManager> {
 public:
+    // The manager, made by the first getInstance().
+    static inline ProgressManager* obj = nullptr;
+    static ProgressManager& getInstance() { return *(obj ? obj : obj = create()); }
+
     using ConditionType = ::ConditionType;
     enum class FusumaType { FIRST = 1, SECOND = 2 };
 

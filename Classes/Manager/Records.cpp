@@ -16,6 +16,10 @@ std::string Record::getValue(const std::string& key) const {
     return table->getValue(id, key);
 }
 
+bool Record::flag(const char* key) const {
+    return table->getIndexByID(id) >= 0 && getValue(key) != Flag::OFF;
+}
+
 int Record::number() const {
     return Brisel::Common::stoi(id);
 }

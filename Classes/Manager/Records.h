@@ -18,7 +18,8 @@ protected:
 
     static std::vector<std::string> idsOf(const char* fileName);
     int number() const;
-    bool flag(const char* key) const { return getValue(key) != CsvConstants::Flag::OFF; }
+    // A row that is not there has no flag set.
+    bool flag(const char* key) const;
     void setFlag(const char* key, bool on);
 
 private:

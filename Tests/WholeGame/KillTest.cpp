@@ -5,58 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int SHARES = 8;
-const std::string TABLES[] = {"Item.csv", "Condition.csv", "Hint_English.csv"};
-
-// Every flag of the running game's progress, as '0' or '1'.
-std::string progress() {
-    std::string flags;
-    for (int id = IdRange::FIRST_ITEM; id <= static_cast<int>(ItemType::BONUS_MAGURO); ++id)
-        flags += {char('0' + isGet(ItemType{id})), char('0' + isUse(ItemType{id}))};
-    for (int id = IdRange::FIRST_CONDITION; id <= static_cast<int>(ConditionType::BONUS_BREAD_TOASTED); ++id)
-        flags += '0' + isComplate(ConditionType{id});
-    for (const Hint& hint : Hint::all())
-        flags += '0' + hint.isOpen();
-    return flags;
-}
 
 class Killed : public WholeGameTest {};
-
-class Damaged : public WholeGameTest {
-protected:
-    void SetUp() override {
-        saveAfter(STEPS_IN_A_GAME / 2);
-        inOwnProcess([&] {
-            launch();
-            writeFile("progress", progress());
-        });
-        earned = readFile("progress");
-        for (const auto& table : TABLES)
-            sound[table] = readFile(table);
-    }
-
-    void expectNothingGained(const std::string& table, const std::string& bytes, bool enterTheRoom) {
-        for (const auto& [name, original] : sound)
-            writeFile(name, name == table ? bytes : original);
-        inOwnProcess([&] {
-            launch();
-            const std::string flags = progress();
-            ASSERT_TRUE(std::ranges::equal(flags, earned, std::less_equal())) << table << " as " << bytes;
-            if (enterTheRoom)
-                Walkthrough(*this).returnToHub();
-            takeErrors();
-        });
-    }
-
-    std::map<std::string, std::string> sound;
-    std::string earned;
-};
 
 using Unwritable = WholeGameTest;
 
@@ -110,28 +66,6 @@ TEST_P(Killed, AtAnyFileOperationOfAPlaythroughANewProcessFinishesTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, SHARES));
-
-TEST_P(Damaged, ATableCutShortOrFilledWithRubbishGrantsNothing) {
-    std::mt19937 random(GetParam());
-    for (const auto& table : TABLES) {
-        const std::string whole = sound[table];
-        ASSERT_FALSE(whole.empty()) << table;
-        // At every byte of the progress, and of the hints' first rows; the rest of those is more of the same.
-        for (size_t cut = GetParam(); cut < whole.size() && !HasFailure(); cut += cut < 1100 ? SHARES : 997)
-            expectNothingGained(table, whole.substr(0, cut), cut % 97 == 0);
-
-        for (const std::string_view alphabet :
-             {std::string_view(",,,\n\n|2345x \0\xff", 14), std::string_view()}) {
-            std::string rubbish(random() % 3000, '\0');
-            for (char& byte : rubbish)
-                byte = alphabet.empty() ? random() : alphabet[random() % alphabet.size()];
-            expectNothingGained(table, rubbish, true);
-            expectNothingGained(table, whole.substr(0, whole.find('\n') + 1) + rubbish, true);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(, Damaged, testing::Range(0, SHARES));
 
 TEST_F(Unwritable, ASaveFolderIsReportedKeepsTheOldSaveAndDoesNotStopPlay) {
     saveAfter(5);

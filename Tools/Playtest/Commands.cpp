@@ -1,6 +1,6 @@
 #include "Engine/UI/EditBox.h"
 #include "Engine/UI/Text.h"
-#include "Tools/Playtest/Playtest.h"
+#include "Tools/Playtest/Walkthrough.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +55,7 @@ Json describe(const Playtest::Calls& calls) {
     return {{"host", host}, {"sounds", calls.sounds}};
 }
 
-Json perform(Playtest& game, const std::string& line) {
+Json perform(Player& game, const std::string& line) {
     std::istringstream words(line);
     std::string command;
     words >> command;
@@ -82,6 +82,10 @@ Json perform(Playtest& game, const std::string& line) {
         return describe(game.state());
     if (command == "calls")
         return describe(game.takeCalls());
+    if (command == "finish") {
+        Walkthrough(game).playToTheEnd();
+        return {{"finished", true}};
+    }
 
     if (command == "wait")
         game.wait(number());
@@ -112,7 +116,7 @@ Json perform(Playtest& game, const std::string& line) {
 
 } // namespace
 
-std::string runCommand(Playtest& game, const std::string& line) {
+std::string runCommand(Player& game, const std::string& line) {
     Json answer{{"ok", true}};
     try {
         answer.update(perform(game, line));

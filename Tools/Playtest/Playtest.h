@@ -92,5 +92,6 @@ std::string classNameOf(const Engine::Node& node);
 // Its layer's class and the names below it. Siblings that share a name share a path.
 std::string pathOf(const Engine::Node& node);
 
+class Player;
 // Runs one line of the playtest program's input, and gives its one line of JSON.
-std::string runCommand(Playtest& game, const std::string& line);
+std::string runCommand(Player& game, const std::string& line);

@@ -296,7 +296,11 @@ void Walkthrough::returnToHub() {
 }
 
 bool Walkthrough::step() {
-    returnToHub();
+    try {
+        returnToHub();
+    } catch (const Playtest::Error& error) {
+        throw Playtest::Error("hint " + std::to_string(currentHint()) + ": " + error.what());
+    }
     if (sawHuntEnding_)
         return false;
     const int hint = currentHint();

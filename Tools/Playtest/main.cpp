@@ -1,7 +1,7 @@
 // Plays the game from commands on standard input. See docs/playtest.md.
 
 #include "Engine/Core/Log.h"
-#include "Tools/Playtest/Playtest.h"
+#include "Tools/Playtest/Player.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     Engine::Log::setVerbose(verbose);
 
     try {
-        Playtest game;
+        Player game;
         game.launch(options);
         for (std::string line; std::getline(std::cin, line);)
             std::cout << runCommand(game, line) << std::endl;

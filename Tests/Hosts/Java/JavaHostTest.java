@@ -91,7 +91,8 @@ public final class JavaHostTest {
         GameLoop.didEnterBackground();
         check(requests.equals(List.of("showHeaderBanner", "push")), "the calls after a failed one arrive");
         check(log.stream().anyMatch(line -> line.contains("deletePush")), "the missing method is logged");
-        check(!Files.exists(data.resolve("Hint_English.csv")), "a missing query is false, and grants nothing");
+        check(Files.readAllLines(data.resolve("Hint_English.csv")).stream().noneMatch(line -> line.endsWith(",1")),
+              "a missing query is false, and grants nothing");
     }
 
     private static String failedLaunch(String resourceRoot, String dataDirectory) {
