@@ -57,6 +57,8 @@ bool AppDelegate::didFinishLaunching() {
         Engine::Files::addSearchPath(path);
     }
     Engine::Font::setFallbacks({Constants::Font::JAPANESE, Constants::Font::OTHER});
+    // Checks the installed tables before anything reads or finishes a save.
+    CsvManager::getInstance();
     TextureManager::getInstance();
     Director::get().runScene(SceneManager::getInstance().scene(SceneManager::SceneType::TITLE));
     return true;

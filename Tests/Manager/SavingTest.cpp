@@ -125,6 +125,18 @@ TEST_F(Saving, ReportsAFullDiskAndPlayGoesOn) {
     turnTo(BACK);
 }
 
+TEST_F(Saving, ReportsEverySaveThatFailsAndTriesAgainInTheBackground) {
+    start();
+    Files::setStepHook([](std::string_view step, const std::string&) { return step != "write"; });
+    complate(ConditionType::BREAD_CUT);
+    complate(ConditionType::KETTLE_FILLED);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("No space left")));
+    EXPECT_TRUE(isComplate(ConditionType::BREAD_CUT));
+    Files::setStepHook({});
+    background();
+    EXPECT_THAT(readFile("Condition.csv"), AllOf(HasSubstr("2040,1"), HasSubstr("2043,1")));
+}
+
 TEST_F(Saving, IgnoresWhatADeadSaveLeftHalfWritten) {
     writeFile("Hint_English.csv.new", "id,te");
     start(); // saves the other two tables
@@ -309,6 +321,9 @@ TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
     fs::copy(installed / "res/CsvData", copy / "res/CsvData");
     writeSave({.held = {ItemType::BREAD}});
     const std::string save = readFile("Item.csv");
+    // Not even an unfinished save is finished.
+    writeFile("Item.csv.new", "id,isGet,isUse\n1001,1,0");
+    writeFile("Save.commit", "Item.csv\n");
 
     for (const auto& [table, damage] : std::initializer_list<std::pair<std::string, std::string>>{
              {"Item.csv", ""}, {"Item.csv", "id,isGet,isUse\n1001,0"}, {"Hint.csv", "\xff"}}) {
@@ -326,6 +341,7 @@ TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
         });
         EXPECT_EQ(readFile("Item.csv"), save);
         EXPECT_FALSE(fs::exists(dataDir() + "Item.csv.damaged"));
+        EXPECT_TRUE(fs::exists(dataDir() + "Save.commit"));
     }
 }
 
