@@ -7,7 +7,6 @@
 #include "Engine/Storage/Files.h"
 
 #include <algorithm>
-#include <optional>
 #include <set>
 
 using namespace CsvConstants;
@@ -83,8 +82,7 @@ Table parse(const std::string& bytes, const Kind& kind) {
     if (bytes.empty())
         fail("it is empty");
     else if (header.size() != kind.keys.size() || header.front() != Keys::ID ||
-             std::ranges::count(columns, header.size()) > 0 ||
-             std::set(header.begin(), header.end()).size() != header.size())
+             std::ranges::count(columns, header.size()) > 0)
         fail("its first line is not the header of the game's " + CsvData::makeCsvLine(kind.keys));
     if (!table.fault.empty())
         return table;
@@ -179,9 +177,11 @@ struct Candidate {
     Save save;
     std::map<std::string, Table> tables; // of the files that are there
     std::map<std::string, std::string> faults;
-    bool present = false;
+    // The names of the files that are there, whatever they are.
+    std::set<std::string> files;
 
-    bool isSound() const { return present && faults.empty(); }
+    bool isPresent() const { return !files.empty(); }
+    bool isSound() const { return isPresent() && faults.empty(); }
     std::string nameOf() const { return save == Save::CURRENT ? "the last save" : "the save before it"; }
 };
 
@@ -191,7 +191,7 @@ Candidate readSave(Save save, const std::vector<std::string>& fileNames) {
         const SaveFiles::File file = SaveFiles::read(name, save);
         if (file.kind == SaveFiles::File::Kind::MISSING)
             continue;
-        candidate.present = true;
+        candidate.files.insert(name);
         if (file.kind == SaveFiles::File::Kind::UNUSABLE) {
             candidate.faults[name] = "it is not a plain file of at most 1 MiB";
             continue;
@@ -207,8 +207,7 @@ Candidate readSave(Save save, const std::vector<std::string>& fileNames) {
     // The game always saves these two together.
     for (const auto& [one, other] :
          {std::pair{FileName::ITEM, FileName::CONDITION}, {FileName::CONDITION, FileName::ITEM}})
-        if (!candidate.tables.contains(one) && !candidate.faults.contains(one) &&
-            candidate.tables.contains(other))
+        if (!candidate.files.contains(one) && candidate.files.contains(other))
             candidate.faults[one] = std::string("it is missing beside ") + other;
     return candidate;
 }
@@ -341,8 +340,7 @@ std::string salvage(Tables& tables, const Candidate& from, const std::string& hi
 
 void report(const Candidate& damaged, const std::string& outcome) {
     for (const auto& [name, fault] : damaged.faults) {
-        const bool there = damaged.tables.contains(name) || fault.starts_with("it is not a plain file");
-        const std::string aside = there ? SaveFiles::setAside(name, damaged.save) : "";
+        const std::string aside = damaged.files.contains(name) ? SaveFiles::setAside(name, damaged.save) : "";
         Engine::Log::error("%s of %s is damaged (%s). %s%s", name.c_str(), damaged.nameOf().c_str(),
                            fault.c_str(), outcome.c_str(),
                            aside.empty() ? "" : (" The file is kept as " + aside + ".").c_str());
@@ -374,15 +372,15 @@ Tables load(const std::vector<std::string>& fileNames) {
     const Candidate previous = readSave(Save::PREVIOUS, fileNames);
     findCuts(current, previous);
 
-    if (current.isSound() || (!current.present && !previous.present))
-        return buildAll(fileNames, current.present ? &current : nullptr);
+    if (current.isSound() || (!current.isPresent() && !previous.isPresent()))
+        return buildAll(fileNames, current.isPresent() ? &current : nullptr);
     if (previous.isSound()) {
         report(current, "The save before it is played on.");
         removeSoundFiles(current);
         return buildAll(fileNames, &previous);
     }
 
-    const Candidate& newest = current.present ? current : previous;
+    const Candidate& newest = current.isPresent() ? current : previous;
     Tables tables = buildAll(fileNames, &newest);
     const auto hintTable =
         *std::ranges::find_if(fileNames, [](auto& name) { return &kindOf(name) == &HINTS; });

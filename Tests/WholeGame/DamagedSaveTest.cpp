@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -205,16 +206,21 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             cases.emplace_back(number, std::move(damage));
 
     const size_t sample = std::min(sampleSize(), cases.size());
-    int tried = 0, worstLoss = 0;
-    std::string worst;
-    for (size_t taken = GetParam(); taken < sample && !HasFailure(); taken += SHARES) {
+    const auto hintsOf = [](int number) { return number * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2; };
+    // Of the flags that the save had set, with the save before it sound, and with both damaged.
+    struct Worst {
+        int lost = 0, of = 0;
+        std::string where;
+    };
+    std::array<Worst, 2> worst;
+    int tried = 0;
+    for (size_t taken = GetParam(); taken < sample && !HasFailure(); taken += SHARES, ++tried) {
         const auto& [number, damage] = cases[taken * cases.size() / sample];
-        SCOPED_TRACE("the save after " +
-                     std::to_string(number * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2) + " hints, " +
-                     damage.name);
+        const std::string where =
+            "the save after " + std::to_string(hintsOf(number)) + " hints, " + damage.name;
+        SCOPED_TRACE(where);
         const std::string earned = readFile("saves/" + std::to_string(number) + "/earned");
         putBack(number, damage);
-        ++tried;
         inOwnProcess([&] {
             launch();
             const std::string recovered = progress();
@@ -231,15 +237,16 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             EXPECT_EQ(runCommand(*this, "finish"), R"({"ok":true,"finished":true})");
             writeFile("saves/finished", readFile("saves/finished") + played + "\n");
         });
-        if (const int lost = std::stoi(readFile("lost")); lost > worstLoss) {
-            worstLoss = lost;
-            worst = damage.name + " after " +
-                    std::to_string(number * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2) + " hints";
-        }
+        Worst& kind = worst[damage.name.ends_with("in both saves")];
+        if (const int lost = std::stoi(readFile("lost")); lost > kind.lost)
+            kind = {lost, static_cast<int>(std::ranges::count(earned, '1')), where};
     }
     std::cout << "Of " << cases.size() << " damaged saves, this share tried " << tried << " and finished "
-              << (HasFailure() ? "not all" : "every one") << "; the worst lost " << worstLoss
-              << " flags: " << worst << "\n";
+              << (HasFailure() ? "not all" : "every one") << ".\n";
+    for (const auto& [kind, name] :
+         {std::pair{worst[0], "the save before it sound"}, {worst[1], "both damaged"}})
+        std::cout << "With " << name << ", the worst lost " << kind.lost << " of " << kind.of
+                  << " flags: " << kind.where << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Damaged, testing::Range(0, SHARES));
