@@ -78,7 +78,15 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLa
          "latchroom: The layout TitleScene.csb is missing\n"},
         {"rm res/NanumBarunGothic.ttf", 1, "latchroom: The font NanumBarunGothic.ttf is missing\n"},
         {"rm res/NanumBarunGothic.ttf; echo none >res/NanumBarunGothic.ttf", 1,
-         "/game/res/NanumBarunGothic.ttf is damaged: "}};
+         "/game/res/NanumBarunGothic.ttf is damaged: "},
+        {"rm res/CsvData/Condition.csv", 1,
+         "latchroom: The game's installation is damaged: its Condition.csv is missing. Please install the "
+         "game "
+         "again.\n"},
+        {"rm res/CsvData/Item.csv; printf 'id,isGet,isUse\\n1001,0' >res/CsvData/Item.csv", 1,
+         "latchroom: The game's installation is damaged: its Item.csv is damaged: line 2 has 2 cells in "
+         "place of "
+         "3. Please install the game again.\n"}};
     run("mkdir -p game/bin && cp $(which latchroom) game/bin");
     for (const auto& [spoil, status, line] : CASES) {
         const int exit = run(
@@ -149,13 +157,14 @@ TEST_F(Programs, ThePlaytestProgramAnswersEachCommandWithALineOfJson) {
     writeFile("Settings.json", R"({"line": true})");
     writeFile("commands",
               "wait 7\ntap 320 568\nwait 6\nfind GameScene/footer/back\npress GameScene/footer/left\n"
-              "wait 1\nstate\nnode ItemListLayer/item1\nbackground\ncalls\nshot a.png\nwait soon\n");
+              "wait 1\nstate\nnode ItemListLayer/item1\nbackground\ncalls\nshot a.png\nwait soon\n"
+              "foreground\nfinish\n");
     ASSERT_EQ(run("latchroom-playtest --data-dir . <commands 2>log"), 0);
     std::vector<nlohmann::json> answers;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         answers.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(answers.size(), 12);
+    ASSERT_EQ(answers.size(), 14);
     EXPECT_EQ(answers[3]["error"], "GameScene/footer/back is hidden");
     EXPECT_EQ(answers[6]["wall"], 3);
     EXPECT_EQ(answers[6]["items"][0], 1002);
@@ -163,4 +172,5 @@ TEST_F(Programs, ThePlaytestProgramAnswersEachCommandWithALineOfJson) {
     EXPECT_THAT(answers[9]["host"].dump(), HasSubstr(R"({"arguments":[1],"method":"deletePush"})"));
     EXPECT_THAT(readFile("a.png"), testing::StartsWith("\x89PNG"));
     EXPECT_EQ(answers[11]["ok"], false);
+    EXPECT_EQ(answers[13].dump(), R"({"finished":true,"ok":true})");
 }
