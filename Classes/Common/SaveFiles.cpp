@@ -117,11 +117,7 @@ File read(const std::string& name, Save save) {
 }
 
 std::string setAside(const std::string& name, Save save) {
-    const std::string path = locate(name, save);
-    std::string aside = path + ".damaged";
-    for (int copy = 2; statusOf(aside).type() != fs::file_type::not_found; ++copy)
-        aside = path + "." + std::to_string(copy) + ".damaged";
-    if (Files::rename(path, aside))
+    if (const std::string aside = Files::setAside(locate(name, save)); !aside.empty())
         return aside.substr(Files::writableDirectory().size());
     Engine::Log::error("Could not set the damaged %s aside: %s", name.c_str(), std::strerror(errno));
     return {};

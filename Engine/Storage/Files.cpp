@@ -217,6 +217,18 @@ bool remove(const std::string& path) {
     return permitted("remove", path) && ::unlink(path.c_str()) == 0 && flushFolderOf(path);
 }
 
+std::string setAside(const std::string& path) {
+    // A link counts as taken too, even when it leads nowhere.
+    const auto taken = [](const std::string& name) {
+        struct stat status;
+        return ::lstat(name.c_str(), &status) == 0;
+    };
+    std::string aside = path + ".damaged";
+    for (int copy = 2; taken(aside); ++copy)
+        aside = path + "." + std::to_string(copy) + ".damaged";
+    return rename(path, aside) ? aside : "";
+}
+
 bool replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     return write(temporary, bytes) && rename(temporary, path);

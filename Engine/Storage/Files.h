@@ -53,6 +53,9 @@ bool write(const std::string& path, std::string_view bytes);
 bool rename(const std::string& from, const std::string& to);
 // A file that is not there counts as removed.
 bool remove(const std::string& path);
+// Moves a damaged file out of the way, to the first of "Name.damaged", "Name.2.damaged", ... that is free,
+// so that no earlier copy is ever overwritten, and gives that path. Empty, with errno set, if it could not.
+std::string setAside(const std::string& path);
 // Leaves the old contents or the new, whenever the process dies.
 bool replace(const std::string& path, std::string_view bytes);
 

@@ -77,9 +77,11 @@ Json load() {
     const auto fault = text ? faultOfText(*text, stored) : Files::whatIsWrong(errno);
     if (!fault)
         return stored;
-    Log::error("%s %s, so the settings start afresh; it is kept with \".damaged\" added", path().c_str(),
-               fault->c_str());
-    Files::rename(path(), path() + ".damaged");
+    const std::string aside = Files::setAside(path());
+    const std::string fate = aside.empty()
+                                 ? "it could not be moved aside: " + std::string(std::strerror(errno))
+                                 : "it is kept as " + aside.substr(aside.rfind('/') + 1);
+    Log::error("%s %s, so the settings start afresh; %s", path().c_str(), fault->c_str(), fate.c_str());
     return Json::object();
 }
 

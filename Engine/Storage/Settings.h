@@ -6,8 +6,8 @@
 
 // The key-value store, kept in the writable directory. Every change is written at once, whole or not at
 // all. An absent key reads as false or 0. A stored file that is anything but a flat object of the known keys
-// with values of their kinds, or that is larger than LARGEST_FILE, is damaged: it is kept with ".damaged"
-// added, and the store starts empty.
+// with values of their kinds, or that is larger than LARGEST_FILE, is damaged: it is set aside with
+// ".damaged" added (never over an earlier copy), and the store starts empty.
 namespace Engine::Settings {
 
 constexpr std::string_view FILE_NAME = "Settings.json";

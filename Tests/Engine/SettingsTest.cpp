@@ -2,6 +2,8 @@
 #include "Engine/Storage/Files.h"
 #include "Tests/Support/Sandbox.h"
 
+#include <filesystem>
+
 using namespace Engine;
 using KeyValueStore = SandboxTest;
 
@@ -41,6 +43,7 @@ TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
         {R"({"line": 1})", "holds a \"line\" that is not true or false"},
     };
     for (const auto& [bytes, fault] : CASES) {
+        std::filesystem::remove(dataDir() + "Settings.json.damaged");
         writeFile("Settings.json", bytes);
         inOwnProcess([&] {
             Settings::setKeys({{"se", Settings::Kind::Int}, {"line", Settings::Kind::Bool}});
@@ -48,7 +51,7 @@ TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
             EXPECT_THAT(takeErrors(),
                         testing::ElementsAre(testing::HasSubstr(
                             "Settings.json " + fault +
-                            ", so the settings start afresh; it is kept with \".damaged\" added")));
+                            ", so the settings start afresh; it is kept as Settings.json.damaged")));
             Settings::setInt("se", 5);
             EXPECT_THROW(Settings::setInt("line", 1), std::logic_error);
             EXPECT_THROW(Settings::setBool("colour", true), std::logic_error);
@@ -56,6 +59,18 @@ TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
         EXPECT_EQ(readFile("Settings.json.damaged"), bytes) << fault;
         EXPECT_EQ(readFile("Settings.json"), "{\n  \"se\": 5\n}");
     }
+}
+
+TEST_F(KeyValueStore, AnEarlierDamagedCopyIsNeverOverwritten) {
+    writeFile("Settings.json.damaged", "the first");
+    writeFile("Settings.json", "the second");
+    inOwnProcess([&] {
+        EXPECT_EQ(Settings::getInt("se"), 0);
+        EXPECT_THAT(takeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("it is kept as Settings.json.2.damaged")));
+    });
+    EXPECT_EQ(readFile("Settings.json.damaged"), "the first");
+    EXPECT_EQ(readFile("Settings.json.2.damaged"), "the second");
 }
 
 TEST_F(KeyValueStore, AFailedWriteIsReportedAndTriedAgain) {
