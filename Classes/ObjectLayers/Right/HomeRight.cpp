@@ -3,6 +3,13 @@
 #include "ObjectLayers/Right/InputView.h"
 #include "ObjectLayers/Right/KamakuraView.h"
 
+namespace {
+
+// The whole loaf on the cabinet, over the cut one.
+constexpr auto LOAF = "loaf";
+
+} // namespace
+
 void HomeLayer::setupRightObjects() {
     opens<InputView>(rightWall.widget(ObjectName::LEFT));
     opens<BedView>(rightWall.widget(ObjectName::CENTER));
@@ -14,6 +21,7 @@ void HomeLayer::loadRightObjects() {
     RightWall::showCabinetLocks(rightWall);
     RightWall::showBlueBoxLetters(rightWall.inside("letters"));
     RightWall::showGamesWon(rightWall);
+    rightWall.showIf(LOAF, !RightWall::isLoafCut());
 
     rightWall.showIf(ObjectName::BEER, !isBonusStage());
     rightWall.showIf(ObjectName::OBJ, RightWall::isBearCured());

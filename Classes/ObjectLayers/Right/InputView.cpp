@@ -39,8 +39,7 @@ void InputView::setupObjects() {
 }
 
 void InputView::loadLayer() {
-    const auto sliced = isBonusStage() ? ConditionType::BONUS_BREAD_CUT : ConditionType::BREAD_CUT;
-    opaqueIf(ObjectName::OBJ, !isComplate(sliced));
+    opaqueIf(ObjectName::OBJ, !RightWall::isLoafCut());
     opaqueIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
     RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
     RightWall::showCabinetLocks(*this);

@@ -42,6 +42,11 @@ void showCabinetLocks(const NamedNodes& view);
 // unlocks that door has been won.
 void showGamesWon(const NamedNodes& view);
 
+// A slice is cut from the loaf on the television cabinet once in each stage.
+inline bool isLoafCut() {
+    return isComplate(isBonusStage() ? ConditionType::BONUS_BREAD_CUT : ConditionType::BREAD_CUT);
+}
+
 // Each stage has a lever of its own in the hut.
 inline ItemType hutLever() {
     return isBonusStage() ? ItemType::LEVER_2 : ItemType::LEVER;

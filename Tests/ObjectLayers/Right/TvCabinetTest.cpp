@@ -244,10 +244,15 @@ TEST_F(TvCabinet, OnlyTheKnifeCutsTheLoaf) {
     EXPECT_FALSE(isShown("InputView/obj"));
     tap("InputView/obj");
     EXPECT_TRUE(isShown("Bread/front/1"));
+    turnTo(RIGHT);
+    EXPECT_FALSE(isShown("HomeLayer/right/loaf"));
 }
 
 TEST_F(TvCabinet, TheHuntsKnifeCutsOneSliceAndIsKeptForTheDolphin) {
     startHunt();
+    // The loaf cut during the escape is whole again, from the wall as from the cabinet.
+    turnTo(RIGHT);
+    EXPECT_TRUE(isShown("HomeLayer/right/loaf"));
     go(RIGHT, {"left"});
     EXPECT_TRUE(isShown("InputView/obj"));
     tap("InputView/obj");
@@ -262,6 +267,8 @@ TEST_F(TvCabinet, TheHuntsKnifeCutsOneSliceAndIsKeptForTheDolphin) {
     EXPECT_EQ(takeSounds(), Sounds{});
     back();
     EXPECT_FALSE(isShown("InputView/obj"));
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/right/loaf"));
 }
 
 TEST_F(TvCabinet, TheHuntsKnifeIsUsedUpIfTheDolphinIsAlreadyFree) {
