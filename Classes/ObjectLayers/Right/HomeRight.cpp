@@ -28,6 +28,5 @@ void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::PHONE, isUse(ItemType::PHONE));
     RightWall::showPhoneScreen(rightWall.inside(ObjectName::PHONE));
 
-    rightWall.showIf(ObjectName::CLOSE, RightWall::isHutShut());
-    rightWall.showIf(ObjectName::OPEN, RightWall::isHutUnlocked());
+    RightWall::showHut(rightWall);
 }

@@ -10,10 +10,7 @@ class KamakuraView : public RoomView<KamakuraView> {
 public:
     static constexpr auto LAYER_NAME = "KamakuraView.csb";
 
-    void loadLayer() override {
-        showIf(ObjectName::ITEM, !isGet(RightWall::hutLever()));
-        RightWall::showHutDoor(*this);
-    }
+    void loadLayer() override { RightWall::showHut(*this); }
 
 private:
     void setupObjects() override {

@@ -67,6 +67,12 @@ inline void showHutDoor(const NamedNodes& view) {
     view.showIf(ObjectName::BONUS, isHutUnlocked() && !isGet(ItemType::BONUS_GULL));
 }
 
+// The hut from outside: the stage's lever ("item") behind the icicles until it is drawn out, and the door.
+inline void showHut(const NamedNodes& view) {
+    view.showIf(ObjectName::ITEM, !isGet(hutLever()));
+    showHutDoor(view);
+}
+
 // The blue box's wheels, "1" to "4" with a title each: the letters last set on its lock, until it is
 // solved and they spell the answer.
 inline void showBlueBoxLetters(const NamedNodes& box) {

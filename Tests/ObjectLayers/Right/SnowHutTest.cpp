@@ -33,6 +33,8 @@ TEST_F(SnowHut, OnlyTheMagnetDrawsTheLeverOut) {
     EXPECT_FALSE(isShown("Kamakura/obj"));
     back();
     EXPECT_FALSE(isShown("KamakuraView/item"));
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/right/item"));
 }
 
 TEST_F(SnowHut, UsesUpTheMagnetEvenIfAnotherItemIsSelectedDuringThePull) {
@@ -65,6 +67,7 @@ TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {
     startHunt();
     turnTo(RIGHT);
     EXPECT_TRUE(isShown("HomeLayer/right/close"));
+    EXPECT_TRUE(isShown("HomeLayer/right/item")) << "the hunt's lever is in the hut";
     go(RIGHT, {"right", "open"});
     EXPECT_TRUE(isShown("Kamakura/close"));
     EXPECT_FALSE(canReach("Kamakura/bonus"));
@@ -79,8 +82,9 @@ TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {
     EXPECT_TRUE(isShown("KamakuraView/bonus"));
     EXPECT_TRUE(isShown("KamakuraView/key"));
     back();
-    EXPECT_TRUE(isShown("HomeLayer/right/open"));
+    EXPECT_TRUE(isShown("HomeLayer/right/key"));
     EXPECT_FALSE(isShown("HomeLayer/right/close"));
+    EXPECT_TRUE(isShown("HomeLayer/right/bonus"));
 
     go(RIGHT, {"right", "open"});
     take("Kamakura/bonus");
@@ -92,6 +96,9 @@ TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {
     back();
     EXPECT_FALSE(isShown("KamakuraView/bonus"));
     EXPECT_FALSE(isShown("KamakuraView/item"));
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/right/bonus"));
+    EXPECT_FALSE(isShown("HomeLayer/right/item"));
 }
 
 } // namespace
