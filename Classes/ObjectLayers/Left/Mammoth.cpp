@@ -11,11 +11,17 @@ namespace {
 // The two frames of the dance.
 constexpr auto TRUMPETING = "1", KICKING = "2";
 
-bool isDancing() {
+} // namespace
+
+bool Mammoth::isDancing() {
     return isHiding(LocationType::MAMMOTH) && isComplate(ConditionType::RECORDER_PLAYED);
 }
 
-} // namespace
+void Mammoth::showFreed(const NamedNodes& view, bool inSight) {
+    const bool freed = inSight && !isFrozen();
+    view.showIf(ObjectName::IMAGE, freed && !isBonusStage());
+    view.showIf(ObjectName::TOP, freed && !isGet(ItemType::DRUG));
+}
 
 void Mammoth::setupObjects() {
     // The waiting bulldozer and its snow, or else the ground that it has cleared.
@@ -37,8 +43,7 @@ void Mammoth::loadLayer() {
 
     for (Name partOfBlock : {ObjectName::OBJ, ObjectName::TOUCH, ObjectName::ITEM})
         showIf(partOfBlock, isFrozen());
-    showIf(ObjectName::IMAGE, !isFrozen() && !isBonusStage());
-    showIf(ObjectName::TOP, !isFrozen() && !isGet(ItemType::DRUG));
+    showFreed(*this);
 
     const bool hungry = !isUse(ItemType::BANANA);
     opaqueIf(ObjectName::PASSWORD, hungry);

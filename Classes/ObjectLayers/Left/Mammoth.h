@@ -9,6 +9,11 @@ public:
     static constexpr auto LAYER_NAME = "Mammoth.csb";
 
     static bool isFrozen() { return !isComplate(ConditionType::MAMMOTH_ICE_BROKEN); }
+    // In the hunt it is found dancing once the music box has played.
+    static bool isDancing();
+    // The mammoth out of its block ("image") during the escape, and the medicine on its head ("top") until it
+    // is taken; in this cave or wherever the cave is seen from, while it is in sight.
+    static void showFreed(const NamedNodes& view, bool inSight = true);
 
     void loadLayer() override;
 

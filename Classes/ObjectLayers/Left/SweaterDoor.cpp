@@ -8,6 +8,12 @@
 
 // "ice" is the hanger with its icicles, and "obj" the frozen mammoth seen through the doorway.
 
+namespace {
+
+constexpr auto DANCING = "dancing";
+
+} // namespace
+
 void SweaterDoor::setupObjects() {
     opens<Meter>(ObjectName::RIGHT, Meter::READS_3);
     opens<Hanger>(ObjectName::ICE);
@@ -27,7 +33,7 @@ void SweaterDoor::loadLayer() {
     showIf(ObjectName::YARN, !bare);
     showIf(ObjectName::ICE, bare && isTransparent(ObjectName::OPEN));
     showIf(ObjectName::OPEN, bare);
-    opaqueIf(ObjectName::OBJ, Mammoth::isFrozen() && isOpaque(ObjectName::OPEN));
+    showCave(isOpaque(ObjectName::OPEN));
 
     openOnce(isUse(ItemType::KEY_DOOR), ConditionType::SWEATER_DOOR_UNLOCKED, [this] {
         playSound(Sound::DOOR_OPEN_OLD);
@@ -41,8 +47,14 @@ void SweaterDoor::loadLayer() {
 // On every later visit the door is found shut, and opens at a tap.
 void SweaterDoor::open() {
     playSound(Sound::DOOR_OPEN);
-    opaqueIf(ObjectName::OBJ, Mammoth::isFrozen());
+    showCave(true);
     hide(ObjectName::ICE);
     opaqueIf(ObjectName::OPEN, true);
     reveal(ObjectName::OPEN);
+}
+
+void SweaterDoor::showCave(bool doorOpen) {
+    opaqueIf(ObjectName::OBJ, doorOpen && Mammoth::isFrozen());
+    Mammoth::showFreed(*this, doorOpen);
+    showIf(DANCING, doorOpen && Mammoth::isDancing());
 }

@@ -12,4 +12,6 @@ public:
 private:
     void setupObjects() override;
     void open();
+    // Who stands behind the door while it is open: the mammoth in its block, freed, or dancing.
+    void showCave(bool doorOpen);
 };

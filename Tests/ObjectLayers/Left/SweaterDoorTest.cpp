@@ -82,6 +82,12 @@ TEST_F(IceCave, ThePickFreesTheMammothOnceAndItGivesUpTheMedicine) {
     EXPECT_THAT(takeSounds(), testing::Contains(Sound::BREAK_GLASS).Times(1));
     EXPECT_TRUE(holds(PICKEL)); // for the exit door
     EXPECT_FALSE(canReach("Mammoth/obj"));
+    // The doorway shows the cave as it now is.
+    back();
+    EXPECT_FALSE(isShown("SweaterDoor/obj"));
+    EXPECT_TRUE(isShown("SweaterDoor/image"));
+    EXPECT_TRUE(isShown("SweaterDoor/top"));
+    tap("SweaterDoor/open");
 
     tap("Mammoth/top");
     take("MammothHead/item");
@@ -89,7 +95,12 @@ TEST_F(IceCave, ThePickFreesTheMammothOnceAndItGivesUpTheMedicine) {
     back();
     EXPECT_FALSE(isShown("Mammoth/top"));
     back();
-    EXPECT_FALSE(isShown("SweaterDoor/obj"));
+    EXPECT_TRUE(isShown("SweaterDoor/image"));
+    EXPECT_FALSE(isShown("SweaterDoor/top"));
+    // Found shut on the next visit, with nobody drawn behind it.
+    back();
+    go(LEFT, {"door"});
+    EXPECT_FALSE(isShown("SweaterDoor/image"));
 }
 
 // The block answers as ice to its corners, and the driver's daydream of a banana, though it floats over the
@@ -129,11 +140,17 @@ TEST_F(IceCave, InTheHuntItIsEmptyUntilTheTunePlays) {
     enter();
     for (const auto part : {"Mammoth/1", "Mammoth/2", "Mammoth/image", "Mammoth/music1"})
         EXPECT_FALSE(node(part).isVisible()) << part;
+    back();
+    for (const auto part : {"SweaterDoor/image", "SweaterDoor/dancing"})
+        EXPECT_FALSE(isShown(part)) << part;
 }
 
 TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
     startHunt({.complete = {RECORDER_PLAYED}});
     enter();
+    back();
+    EXPECT_TRUE(isShown("SweaterDoor/dancing"));
+    tap("SweaterDoor/open");
     tap("Mammoth/password");
     back();
     for (const auto dancer : {"Mammoth/1", "Mammoth/2", "Mammoth/Sprite_1"})
@@ -143,6 +160,8 @@ TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
     EXPECT_TRUE(isGet(BONUS_MAMMOTH));
     for (const auto part : {"Mammoth/1", "Mammoth/2", "Mammoth/music1"})
         EXPECT_FALSE(node(part).isVisible()) << part;
+    back();
+    EXPECT_FALSE(isShown("SweaterDoor/dancing"));
     enter();
     EXPECT_FALSE(canReach("Mammoth/2"));
 }
