@@ -51,6 +51,10 @@ void BackWall::showLockerWedges(const NamedNodes& view) {
     BlackInput::drawOn(view.inside(LOCKER_WEDGES));
 }
 
+void BackWall::showSuitcaseSpanner(const NamedNodes& suitcase) {
+    suitcase.showIf(SUITCASE_SPANNER, !isGet(ItemType::SPANNER));
+}
+
 bool BackWall::isMagnetInBucket() {
     return isComplate(ConditionType::FISH_CAUGHT) && !isGet(ItemType::MAGNET);
 }

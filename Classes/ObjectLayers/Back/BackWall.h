@@ -26,6 +26,10 @@ void showBinocularsLock(const NamedNodes& view);
 constexpr auto LOCKER_WEDGES = "wedges";
 void showLockerWedges(const NamedNodes& view);
 
+// The spanner lies in the open suitcase (its "spanner") until it is taken.
+constexpr auto SUITCASE_SPANNER = "spanner";
+void showSuitcaseSpanner(const NamedNodes& suitcase);
+
 bool isMagnetInBucket();
 // The bear's bait asks not to be watched ("fukidashi") until the fish bites, while the player looks away.
 void showBearWaiting(const NamedNodes& bait);

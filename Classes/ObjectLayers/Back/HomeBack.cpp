@@ -17,6 +17,7 @@ void HomeLayer::loadBackObjects() {
     backWall.showIf(ObjectName::WINDOW, isComplate(ConditionType::WINDOW_SOLVED));
     backWall.showIf(ObjectName::BINOCULARS, !isComplate(ConditionType::BINOCULARS_SOLVED)); // their caps
     backWall.showIf(ObjectName::OPEN, isComplate(ConditionType::SUITCASE_OPEN));
+    BackWall::showSuitcaseSpanner(backWall.inside(ObjectName::OPEN));
 
     BackWall::showHearth(backWall);
     BackWall::showFridgeLocks(backWall);

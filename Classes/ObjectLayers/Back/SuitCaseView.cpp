@@ -29,6 +29,7 @@ void SuitCaseView::setupObjects() {
 void SuitCaseView::loadLayer() {
     BackWall::showBinocularsLock(*this);
     opaqueIf(ObjectName::BOX, isUse(ItemType::KEY_SUITCASE));
+    BackWall::showSuitcaseSpanner(inside(ObjectName::BOX));
     opaqueIf(ObjectName::BINOCULARS, isComplate(ConditionType::BINOCULARS_SOLVED));
     widget(ObjectName::BINOCULARS)->setTouchEnabled(!isBonusStage());
 

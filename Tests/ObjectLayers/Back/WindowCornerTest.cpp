@@ -19,13 +19,21 @@ TEST_F(BackWindowCorner, OnlyItsOwnKeyOpensTheSuitcase) {
     EXPECT_THAT(shown({"action_1", "action_2"}), ElementsAre("action_1", "action_2"));
     awaitOpening();
     EXPECT_FALSE(holds(KEY_SUITCASE));
+    // The spanner lies in the open suitcase from every distance until it is taken.
+    back();
+    EXPECT_TRUE(isShown(here("spanner")));
+    back();
+    EXPECT_TRUE(isShown(here("spanner")));
+    go(BACK, {"left", "box"});
     take("SuitCase/item");
     EXPECT_TRUE(holds(SPANNER));
 
     back();
     EXPECT_TRUE(isShown(here("box")));
+    EXPECT_FALSE(isShown(here("spanner")));
     back();
     EXPECT_TRUE(isShown(here("open")));
+    EXPECT_FALSE(isShown(here("spanner")));
 }
 
 TEST_F(BackWindowCorner, TheBinocularsShowTheBearOnceTheWindowIsOpen) {
