@@ -18,6 +18,7 @@ void HomeLayer::setupRightObjects() {
 
 void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::BOX, isComplate(ConditionType::BLUE_BOX_OPEN));
+    RightWall::showMatchInBox(rightWall.inside(ObjectName::BOX));
     RightWall::showCabinetLocks(rightWall);
     RightWall::showBlueBoxLetters(rightWall.inside("letters"));
     RightWall::showGamesWon(rightWall);

@@ -41,6 +41,7 @@ void InputView::setupObjects() {
 void InputView::loadLayer() {
     opaqueIf(ObjectName::OBJ, !RightWall::isLoafCut());
     opaqueIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
+    RightWall::showMatchInBox(inside(ObjectName::OPEN));
     RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
     RightWall::showCabinetLocks(*this);
     RightWall::showGamesWon(*this);

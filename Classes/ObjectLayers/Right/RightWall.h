@@ -73,6 +73,12 @@ inline void showHut(const NamedNodes& view) {
     showHutDoor(view);
 }
 
+// The match stands in the open blue box (its "match") until it is taken.
+constexpr auto BOX_MATCH = "match";
+inline void showMatchInBox(const NamedNodes& openBox) {
+    openBox.showIf(BOX_MATCH, !isGet(ItemType::MATCH));
+}
+
 // The blue box's wheels, "1" to "4" with a title each: the letters last set on its lock, until it is
 // solved and they spell the answer.
 inline void showBlueBoxLetters(const NamedNodes& box) {

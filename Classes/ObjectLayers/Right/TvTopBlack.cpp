@@ -13,6 +13,7 @@ void TvTopBlack::setupObjects() {
 
 void TvTopBlack::loadLayer() {
     showIf(ObjectName::OPEN, isComplate(ConditionType::BLUE_BOX_OPEN));
+    RightWall::showMatchInBox(inside(ObjectName::OPEN));
     RightWall::showBlueBoxLetters(inside(ObjectName::BOX));
     RightWall::showGamesWon(*this);
 }

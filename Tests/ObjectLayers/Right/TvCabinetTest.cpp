@@ -218,16 +218,27 @@ TEST_F(TvCabinet, TheBlueBoxOpensOnTheMatchesAndStaysOpenFromAfar) {
     waitUntil([&] { return canReach("BlueBox/item"); }, 1);
     EXPECT_EQ(dials(), "HELP");
     EXPECT_FALSE(canReach("BlueBox/input"));
+    // The match stands in the open box from every distance until it is taken.
+    back();
+    EXPECT_TRUE(isShown("InputView/match"));
+    turnTo(RIGHT);
+    EXPECT_TRUE(isShown("HomeLayer/right/match"));
+    go(RIGHT, {"left", "black"});
+    EXPECT_TRUE(isShown("TvTopBlack/match"));
+    tap("TvTopBlack/box");
     take("BlueBox/item");
     EXPECT_TRUE(holds(MATCH));
 
     back();
-    EXPECT_TRUE(isShown("InputView/open"));
-    tap("InputView/black");
     EXPECT_TRUE(isShown("TvTopBlack/open"));
+    EXPECT_FALSE(isShown("TvTopBlack/match"));
     EXPECT_EQ(dials("TvTopBlack/box"), "HELP");
-    turnTo(RIGHT);
+    back();
+    EXPECT_TRUE(isShown("InputView/open"));
+    EXPECT_FALSE(isShown("InputView/match"));
+    back();
     EXPECT_TRUE(isShown("HomeLayer/right/box"));
+    EXPECT_FALSE(isShown("HomeLayer/right/match"));
 }
 
 TEST_F(TvCabinet, OnlyTheKnifeCutsTheLoaf) {
