@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 // Beyond this, pictures that are not on the screen give up their place and are decoded again when needed.
-constexpr size_t TEXTURE_BUDGET = 16 << 20;
+constexpr size_t TEXTURE_BUDGET = 12 << 20;
 
 Image halved(const Image& image) {
     Image half{(image.width + 1) / 2, (image.height + 1) / 2, {}};
