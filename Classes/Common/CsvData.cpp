@@ -2,7 +2,6 @@
 
 #include "Common/Check.h"
 #include "Common/Common.h"
-#include "Common/SaveFiles.h"
 #include "Constants/CsvConstants.h"
 #include "Engine/Storage/Files.h"
 
@@ -43,9 +42,12 @@ CsvData::Lines CsvData::decode(const std::string& bytes) {
 }
 
 CsvData::Lines CsvData::readData(const std::string& fileName) {
-    if (const auto saved = SaveFiles::read(fileName); !saved.bytes.empty()) {
+    const std::string savedPath = Engine::Files::writableDirectory() + fileName;
+    if (const auto saved =
+            Engine::Files::read(savedPath, Engine::Files::LARGEST_FILE, Engine::Files::Links::REFUSE);
+        saved && !saved->empty()) {
         Log::info("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-        return decode(saved.bytes);
+        return decode(*saved);
     }
     Log::info("%s:デフォルトデータ", fileName.c_str());
     return decode(Engine::Files::read(Engine::Files::find(fileName)).value_or(""));
@@ -204,7 +206,8 @@ std::string CsvData::toFileBytes() const {
 }
 
 bool CsvData::save() const {
-    return SaveFiles::write({{fileName, toFileBytes()}});
+    return saver ? saver()
+                 : Engine::Files::replace(Engine::Files::writableDirectory() + fileName, toFileBytes());
 }
 
 void CsvData::output() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,7 +57,10 @@ public:
     void resetValue() { rows.clear(); }
 
     std::string toFileBytes() const;
+    // A table that is part of a save is saved with all the others of it, through the saver that its owner
+    // gives; any other is written alone, whole or not at all.
     bool save() const;
+    void setSaver(std::function<bool()> saver) { this->saver = std::move(saver); }
     // Writes the table to the log.
     void output() const;
 
@@ -72,4 +76,5 @@ private:
     Lines lines;
     Row keys;
     std::vector<Row> rows;
+    std::function<bool()> saver;
 };

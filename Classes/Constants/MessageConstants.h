@@ -25,6 +25,8 @@ inline constexpr auto EN_REVIEW =
     "Did you enjoy the game?\n\nPlease write a review.\n\nWe will make good use of\n\nit for the next game.";
 inline constexpr auto GINGER = "動物たちを探してみよう！\n\n\nタイトル画面に戻ってプレイしよう！";
 inline constexpr auto EN_GINGER = "Let’s find the Animals!\n\nGo back to the title, and let’s play!";
+inline constexpr auto SAVE_FAILED = "ゲームを保存できませんでした。\n\n次の操作のときにもう一度試します。";
+inline constexpr auto EN_SAVE_FAILED = "The game could not be saved.\n\nIt will try again at your next move.";
 inline constexpr auto ITEM_MAX = "アイテムがいっぱいです。";
 inline constexpr auto EN_ITEM_MAX = "Item is full.";
 

@@ -1,10 +1,12 @@
 #include "Manager/CsvManager.h"
 
 #include "Common/Language.h"
-#include "Common/SaveFiles.h"
 #include "Constants/CsvConstants.h"
+#include "Constants/MessageConstants.h"
 #include "Engine/Scene/Director.h"
+#include "Layer/FrameLayer.h"
 #include "Manager/SavedProgress.h"
+#include "Manager/SceneManager.h"
 
 #include <algorithm>
 
@@ -34,7 +36,10 @@ CsvData& CsvManager::createCsvData(const std::string& fileName) {
     const auto progress = progressTables();
     if (std::ranges::count(progress, fileName) == 0)
         return *(tables[fileName] = CsvData::create(fileName));
-    tables.merge(SavedProgress::load(progress));
+    auto loaded = SavedProgress::load(progress);
+    for (auto& [name, table] : loaded)
+        table->setSaver([this] { return writeAll(); });
+    tables.merge(loaded);
     return *tables.at(fileName);
 }
 
@@ -46,12 +51,20 @@ void CsvManager::saveAll() {
     });
 }
 
-void CsvManager::writeAll() {
-    SaveFiles::Batch files;
+bool CsvManager::writeAll() {
+    std::map<std::string, std::string> files;
+    const auto progress = progressTables();
     for (const auto& [name, table] : tables)
-        files[name] = table->toFileBytes();
-    if (!files.empty())
-        SaveFiles::write(files);
+        if (std::ranges::count(progress, name) > 0)
+            files[name] = table->toFileBytes();
+    if (files.empty() || SavedProgress::save(files))
+        return true;
+    // Once is enough: it is tried again at every save, and the log has each failure.
+    static bool told = false;
+    if (!std::exchange(told, true) && SceneManager::currentScene)
+        FrameLayer::warn(localized(MessageConstants::FrameLayer::SAVE_FAILED,
+                                   MessageConstants::FrameLayer::EN_SAVE_FAILED));
+    return false;
 }
 
 bool CsvManager::addValue(const std::string& fileName, CsvData::Row row) {

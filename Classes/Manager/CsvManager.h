@@ -19,9 +19,11 @@ public:
 
     // The progress save: every table that has been read, all or nothing. The saves asked for during one
     // frame or touch event are written together at its end, so a deed of several steps is never half saved.
-    // A save that the disk refuses is logged, and the progress stays in memory for the next one.
+    // A save that the disk refuses is logged and said once on screen, and the progress stays in memory for
+    // the next one.
     void saveAll();
 
+    // Saves the table at once: a progress table with all the others, as one save.
     bool save(const std::string& fileName) { return getCsvData(fileName).save(); }
     bool addValue(const std::string& fileName, CsvData::Row row);
     bool removeValue(const std::string& fileName, const std::string& id);
@@ -33,7 +35,7 @@ public:
 
 private:
     CsvData& createCsvData(const std::string& fileName);
-    void writeAll();
+    bool writeAll();
 
     std::map<std::string, std::unique_ptr<CsvData>> tables;
     bool saveRequested = false;

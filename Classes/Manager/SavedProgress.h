@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-// The progress tables as the game installs them, and as the saves hold them. A save is read whole: the
-// newest one whose every table is sound, and never rows of one beside rows of another.
+// The progress tables as the game installs them, and as its saves hold them. The saves are commits of the
+// engine's CommitStore: each knows the length and checksum of every table it wrote, so a table is damaged
+// when its bytes differ from what was written, whatever its shape. This side says only what the tables hold
+// and which of their states can still be played to the end.
 namespace SavedProgress {
 
 // A read-only copy of a table is missing or damaged: the installation is, and not the player's save. Hosts
@@ -20,15 +22,19 @@ struct InstallationError : Engine::ResourceError {
 
 using Tables = std::map<std::string, std::unique_ptr<CsvData>>;
 
-// Reads and checks the installed copies of the progress tables, of every language. Throws an
-// InstallationError that names the file and what is wrong with it.
+// Checks the installed copies of the progress tables, of every language, against the lengths and checksums
+// that the build wrote beside them, and their rows against each other. Throws an InstallationError that
+// names the file and what is wrong with it.
 void checkInstallation();
 
-// The tables of one save, named by their files: the hint table of one language beside "Item.csv" and
-// "Condition.csv". Rows and columns are the installed copy's; each row's flags are the save's, if it has
-// the row. When the newest save is damaged in any way, the one before it is read and the damaged files are
-// set aside; when no sound save is left, what the damaged one holds is played on only as far as the hints'
-// order goes without a doubt.
+// The tables of the newest save that is whole, named by their files: the hint table of one language beside
+// "Item.csv" and "Condition.csv". When the newest save is damaged, the one before it is played on; when no
+// whole save is left, every sound fact of the newest that cannot lead to a dead end. Either way the state
+// arrived at is saved as a new commit before anything damaged is set aside, and the damage is logged.
 Tables load(const std::vector<std::string>& fileNames);
+
+// Commits the tables, named by their files, all or nothing. False, after a logged error, if the disk refused;
+// the save before still stands.
+bool save(const std::map<std::string, std::string>& files);
 
 } // namespace SavedProgress

@@ -76,6 +76,10 @@ bool flushFolderOf(const std::string& path) {
 
 } // namespace
 
+// Renames without looking at what is at the new name.
+static bool moveTo(const std::string& from, const std::string& to);
+static bool clearTheWay(const std::string& path);
+
 void setResourceRoot(std::string_view folder) {
     resourceRoot = withSlash(folder);
     searchPaths.clear();
@@ -150,7 +154,8 @@ bool exists(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> read(const std::string& path, size_t limit) {
+std::optional<std::string> read(const std::string& path, size_t limit, Links links) {
+    const int noFollow = links == Links::REFUSE ? O_NOFOLLOW : 0;
     struct stat status;
     const auto refused = [&] {
         if (!S_ISREG(status.st_mode))
@@ -161,10 +166,11 @@ std::optional<std::string> read(const std::string& path, size_t limit) {
             return false;
         return true;
     };
-    if (::stat(path.c_str(), &status) != 0 || refused())
+    const int looked = noFollow ? ::lstat(path.c_str(), &status) : ::stat(path.c_str(), &status);
+    if (looked != 0 || refused())
         return std::nullopt;
     // Looked at again once open, in case a pipe has taken the file's place meanwhile.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | noFollow);
     if (!file.isOpen() || ::fstat(file, &status) != 0 || refused())
         return std::nullopt;
     std::string bytes(status.st_size, '\0');
@@ -195,10 +201,21 @@ std::string whatIsWrong(int error) {
     }
 }
 
+// Sets aside what stands at a name that is about to be written or renamed to, unless it is a regular file.
+static bool clearTheWay(const std::string& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return true;
+    const std::string aside = setAside(path);
+    if (!aside.empty())
+        Log::warning("%s was in the way of a save, and is kept as %s", path.c_str(), aside.c_str());
+    return !aside.empty();
+}
+
 bool write(const std::string& path, std::string_view bytes) {
-    if (!permitted("create", path))
+    if (!clearTheWay(path) || !permitted("create", path))
         return false;
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK); // a pipe in its place fails
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
     if (!file.isOpen())
         return false;
     for (const auto half : {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)})
@@ -208,13 +225,17 @@ bool write(const std::string& path, std::string_view bytes) {
 }
 
 bool rename(const std::string& from, const std::string& to) {
-    return permitted("rename", to) && ::rename(from.c_str(), to.c_str()) == 0 && flushFolderOf(to);
+    return clearTheWay(to) && moveTo(from, to);
 }
 
 bool remove(const std::string& path) {
     if (!exists(path))
         return true;
     return permitted("remove", path) && ::unlink(path.c_str()) == 0 && flushFolderOf(path);
+}
+
+static bool moveTo(const std::string& from, const std::string& to) {
+    return permitted("rename", to) && ::rename(from.c_str(), to.c_str()) == 0 && flushFolderOf(to);
 }
 
 std::string setAside(const std::string& path) {
@@ -226,7 +247,7 @@ std::string setAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int copy = 2; taken(aside); ++copy)
         aside = path + "." + std::to_string(copy) + ".damaged";
-    return rename(path, aside) ? aside : "";
+    return moveTo(path, aside) ? aside : "";
 }
 
 bool replace(const std::string& path, std::string_view bytes) {

@@ -41,14 +41,19 @@ private:
 bool exists(const std::string& path);
 
 constexpr size_t LARGEST_FILE = 64 << 20;
+// Whether a link in a file's place counts as the file it leads to. The game's own saves never follow one.
+enum class Links { FOLLOW, REFUSE };
 // A regular file whole. Nothing if it is missing, is anything but a regular file (which is never opened,
 // so a pipe cannot keep the game waiting) or holds more than `limit` bytes; whatIsWrong(errno) then says
 // which.
-std::optional<std::string> read(const std::string& path, size_t limit = LARGEST_FILE);
+std::optional<std::string> read(const std::string& path, size_t limit = LARGEST_FILE,
+                                Links links = Links::FOLLOW);
 // For a log line after a failed read: "is missing", "is not a regular file", "is too large"...
 std::string whatIsWrong(int error);
 
 // Each of these is on the disk, folder entry included, when it returns true. After false, errno says why.
+// Neither follows a link at the name it writes to, and whatever is in the way there that is not a regular
+// file (a folder, a pipe, a device, a link) is set aside first, as a damaged file is.
 bool write(const std::string& path, std::string_view bytes);
 bool rename(const std::string& from, const std::string& to);
 // A file that is not there counts as removed.

@@ -84,9 +84,8 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLa
          "game "
          "again.\n"},
         {"rm res/CsvData/Item.csv; printf 'id,isGet,isUse\\n1001,0' >res/CsvData/Item.csv", 1,
-         "latchroom: The game's installation is damaged: its Item.csv is damaged: line 2 has 2 cells in "
-         "place of "
-         "3. Please install the game again.\n"}};
+         "latchroom: The game's installation is damaged: its Item.csv is damaged: it holds 21 bytes that are "
+         "not the 986 that were installed. Please install the game again.\n"}};
     run("mkdir -p game/bin && cp $(which latchroom) game/bin");
     for (const auto& [spoil, status, line] : CASES) {
         const int exit = run(

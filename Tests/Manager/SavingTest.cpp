@@ -1,5 +1,8 @@
-#include "Common/SaveFiles.h"
+#include "Common/Common.h"
+#include "Constants/CsvConstants.h"
+#include "Engine/Storage/CommitStore.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/UI/Text.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/ProgressManager.h"
@@ -11,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace testing;
 namespace Files = Engine::Files;
@@ -30,7 +34,7 @@ protected:
 
     void emptyDataDir() const {
         for (const auto& file : std::filesystem::directory_iterator(dataDir()))
-            std::filesystem::remove(file);
+            std::filesystem::remove_all(file);
     }
 
     // One change in each of the three tables.
@@ -46,13 +50,26 @@ protected:
     }
 
     // What a restart makes of the files: "all" of the deed, "none" of it, or "some".
-    std::string deedAfterRestart() {
+    // A disk that fails keeps the restart from saving what it recovers, as it says.
+    std::string deedAfterRestart(bool diskFails = false) {
         inOwnProcess([&] {
             launch();
+            if (diskFails)
+                takeErrors();
             const auto traces = std::ranges::count(tracesOfDeed(), true);
             writeFile("verdict", traces == 3 ? "all" : traces == 0 ? "none" : "some");
         });
         return readFile("verdict");
+    }
+
+    // Saves that progress as the game does, as a commit on whatever is saved already.
+    void commitSave(const Save& save) {
+        inOwnProcess([&] {
+            launch();
+            auto files = tablesOf(save);
+            files["Hint_English.csv"] = CsvManager::getInstance().getCsvData("Hint.csv").toFileBytes();
+            ASSERT_TRUE(SavedProgress::save(files));
+        });
     }
 
     void replaceIn(const std::string& file, const std::string& from, const std::string& to) const {
@@ -63,22 +80,31 @@ protected:
 
 } // namespace
 
-TEST_F(Saving, IsAllOrNothingWheneverTheProcessDies) {
+TEST_F(Saving, IsAllOrNothingWheneverTheProcessDiesAndWheneverTheRestartDiesToo) {
     std::vector<std::string> verdicts;
     for (bool finished = false; !finished;) {
-        emptyDataDir();
-        writeSave({});
-        finished = inOwnProcess([&] {
-            launch();
-            dieAtStep(verdicts.size());
-            doDeed();
-        });
-        // The restart that has to finish the job dies too.
-        inOwnProcess([&] {
-            dieAtStep(1);
-            SaveFiles::read("Item.csv");
-        });
-        verdicts.push_back(deedAfterRestart());
+        // Each kill of the restart is tried on the same remains.
+        std::string earlier;
+        for (int restartDiesAt = 0;; ++restartDiesAt) {
+            emptyDataDir();
+            commitSave({});
+            finished = inOwnProcess([&] {
+                launch();
+                dieAtStep(verdicts.size());
+                doDeed();
+            });
+            const bool restarted = inOwnProcess([&] {
+                dieAtStep(restartDiesAt);
+                launch();
+            });
+            const std::string verdict = deedAfterRestart();
+            EXPECT_TRUE(earlier.empty() || verdict == earlier)
+                << "killed at step " << verdicts.size() << " and its restart at step " << restartDiesAt;
+            earlier = verdict;
+            if (restarted || HasFailure())
+                break;
+        }
+        verdicts.push_back(earlier);
     }
     EXPECT_THAT(verdicts, Each(AnyOf("none", "all")));
     EXPECT_EQ(verdicts.front(), "none");
@@ -107,21 +133,27 @@ TEST_F(Saving, IsAllOrNothingWheneverTheDiskFailsAndTheNextSaveTriesAgain) {
             });
             // With the disk still failing, the restart cannot even finish a save that counts.
             failFromStep(0);
-            const std::string verdict = deedAfterRestart();
+            const std::string verdict = deedAfterRestart(true);
             Files::setStepHook({});
             EXPECT_THAT(verdict, AnyOf("all", recovers ? "all" : "none"));
         }
     }
 }
 
-TEST_F(Saving, ReportsAFullDiskAndPlayGoesOn) {
+TEST_F(Saving, ReportsAFullDiskOnScreenOnceAndPlayGoesOn) {
     start();
     const std::string before = readFile("Condition.csv");
     Files::setStepHook([](std::string_view step, const std::string&) { return step != "write"; });
     complate(ConditionType::BREAD_CUT);
+    wait(0.1);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("No space left")));
     EXPECT_EQ(readFile("Condition.csv"), before);
-    EXPECT_FALSE(Files::exists(dataDir() + "Condition.csv.new"));
+    EXPECT_THAT(node<Engine::Text>("FrameLayer/text").getText(), HasSubstr("could not be saved"));
+    tap("FrameLayer/Yes");
+    complate(ConditionType::KETTLE_FILLED);
+    wait(0.1);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("No space left")));
+    EXPECT_FALSE(findNode("FrameLayer"));
     turnTo(BACK);
 }
 
@@ -165,36 +197,26 @@ TEST_F(Saving, NeverLosesTheKnifeWithoutGivingTheBread) {
     EXPECT_GT(kills, 10);
 }
 
-// The save before the last one, as the commit leaves it beside the last.
-void keepAsPrevious(const std::string& dataDir) {
-    for (const char* table : {"Item.csv", "Condition.csv"})
-        std::filesystem::rename(dataDir + table, dataDir + table + ".previous");
-}
-
 TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItWhole) {
     struct Case {
         const char *table, *from, *to;
     };
     for (const Case& damage : std::initializer_list<Case>{
              {"Item.csv", "1016,1,1", "1016,1"},
-             {"Item.csv", "1016,1,1", "1016,yes,1"},
+             {"Item.csv", "1016,1,1", "1016,0,1"}, // as well formed as before
              {"Item.csv", "1016,1,1", "1016,1,1,0"},
-             {"Item.csv", "1016,1,1", "1016x,1,1"},
-             {"Item.csv", "1016,1,1\n", ""},                     // a row less than before
-             {"Item.csv", "1016,1,1", "9016,1,1"},               // and one that no table has
+             {"Item.csv", "1016,1,1\n", ""},                     // a row less, cut where a row ends
              {"Item.csv", "1016,1,1\n", "1016,1,1\n1016,1,1\n"}, // an id twice
              {"Item.csv", "id,isGet,isUse", "\x01\xff"},
-             {"Item.csv", "id,isGet,isUse", "id,isGet,isUsed"},
              {"Condition.csv", "2021,1", "2021,1,"},
              {"Condition.csv", "2056,1\n", ""},
-             {"Condition.csv", "id,isComplate", "id,isComplate,isComplate"},
+             {"Condition.csv", "\n2105,0", ""}, // the last row, so that the table ends where a row ends
          }) {
         SCOPED_TRACE(std::string(damage.table) + " " + damage.from + " to " + damage.to);
         emptyDataDir();
-        writeSave({.complete = {ConditionType::ICE_DISH_FROZEN}, .used = {ItemType::ICE_DISH}});
-        keepAsPrevious(dataDir());
-        writeSave({.complete = {ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
-                   .used = {ItemType::ICE_DISH, ItemType::SPRING}});
+        commitSave({.complete = {ConditionType::ICE_DISH_FROZEN}, .used = {ItemType::ICE_DISH}});
+        commitSave({.complete = {ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
+                    .used = {ItemType::ICE_DISH, ItemType::SPRING}});
         replaceIn(damage.table, damage.from, damage.to);
         const std::string damaged = readFile(damage.table);
         writeFile(std::string(damage.table) + ".damaged", "an earlier copy");
@@ -209,11 +231,42 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItWhole) {
         });
         EXPECT_EQ(readFile(std::string(damage.table) + ".damaged"), "an earlier copy");
         EXPECT_EQ(readFile(std::string(damage.table) + ".2.damaged"), damaged);
-        // The save that was played on is still there, whole, beside the new one.
-        const std::string played = readFile("Item.csv.previous");
-        writeSave({.complete = {ConditionType::ICE_DISH_FROZEN}, .used = {ItemType::ICE_DISH}});
-        EXPECT_EQ(played, readFile("Item.csv"));
+        // The save that is played on was saved anew, and stays whole beside the new one.
+        EXPECT_EQ(readFile("Item.csv"), readFile("Item.csv.previous"));
+        EXPECT_EQ(readFile("Item.csv"), tablesOf({.used = {ItemType::ICE_DISH}}).at("Item.csv"));
     }
+}
+
+TEST_F(Saving, SetsAsideWhateverIsInTheWayOfASaveAndNeverWritesThroughALink) {
+    const std::string target = dataDir() + "elsewhere";
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> obstacles{
+        {"a folder", [](auto& path) { std::filesystem::create_directories(path + "/in the way"); }},
+        {"a pipe", [](auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link", [&](auto& path) { std::filesystem::create_symlink(target, path); }},
+        {"a link to a full disk", [](auto& path) { std::filesystem::create_symlink("/dev/full", path); }},
+    };
+    for (const char* name : {"Item.csv.new", "Item.csv.previous", "Save.record.new", "Save.record.new.tmp",
+                             "Save.record.previous", "Condition.csv.new"})
+        for (const auto& [kind, putInPlace] : obstacles) {
+            SCOPED_TRACE(std::string(kind) + " at " + name);
+            emptyDataDir();
+            writeFile("elsewhere", "untouched");
+            commitSave({.held = {ItemType::KNIFE}});
+            std::filesystem::remove_all(dataDir() + name);
+            putInPlace(dataDir() + name);
+            inOwnProcess([&] {
+                resume();
+                go(RIGHT, {"left", "obj"});
+                select(ItemType::KNIFE);
+                tap("Bread/front");
+                wait(0.1);
+            });
+            EXPECT_EQ(readFile("elsewhere"), "untouched");
+            inOwnProcess([&] {
+                launch();
+                EXPECT_TRUE(isGet(ItemType::BREAD));
+            });
+        }
 }
 
 TEST_F(Saving, TakesNoFolderLinkPipeOrHugeFileForATable) {
@@ -224,13 +277,12 @@ TEST_F(Saving, TakesNoFolderLinkPipeOrHugeFileForATable) {
              [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
              [this](const std::string&) {
                  std::string bytes = readFile("Item.csv.previous");
-                 writeFile("Item.csv", bytes + std::string(SaveFiles::LARGEST_FILE, '\n'));
+                 writeFile("Item.csv", bytes + std::string(1 << 20, '\n'));
              },
          }) {
         emptyDataDir();
-        writeSave({.held = {ItemType::KNIFE}});
-        keepAsPrevious(dataDir());
-        writeSave({.held = {ItemType::KNIFE, ItemType::BREAD}});
+        commitSave({.held = {ItemType::KNIFE}});
+        commitSave({.held = {ItemType::KNIFE, ItemType::BREAD}});
         std::filesystem::remove(dataDir() + "Item.csv");
         putInPlace(dataDir() + "Item.csv");
         inOwnProcess([&] {
@@ -246,7 +298,7 @@ TEST_F(Saving, TakesNoFolderLinkPipeOrHugeFileForATable) {
 
 TEST_F(Saving, WithNoSoundSaveLeftKeepsTheRunOfHintsThatAreSurelyDone) {
     // Hints up to the spring's, which the damage hides, and then one more.
-    writeSave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
+    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
                             ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
                             ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
                .held = {ItemType::BANANA},
@@ -261,7 +313,7 @@ TEST_F(Saving, WithNoSoundSaveLeftKeepsTheRunOfHintsThatAreSurelyDone) {
 }
 
 TEST_F(Saving, TrustsNoCopyOfARowThatIsThereTwice) {
-    writeSave({});
+    writeLegacySave({});
     std::string once = readFile("Item.csv"), allFound = once;
     for (size_t at = 0; (at = allFound.find(",0,0", at)) != std::string::npos;)
         allFound.replace(at, 4, ",1,1");
@@ -273,7 +325,7 @@ TEST_F(Saving, TrustsNoCopyOfARowThatIsThereTwice) {
 }
 
 TEST_F(Saving, TakesTheTextsOfHintsForNoConditions) {
-    writeSave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED}, .used = {ItemType::KEY_SUITCASE}});
+    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED}, .used = {ItemType::KEY_SUITCASE}});
     const std::string hints = *Files::read(programFolder() + "../res/CsvData/Hint_English.csv");
     writeFile("Hint_English.csv", "id,conditionId,text" + hints.substr(hints.find(",conditionKey")));
     resume();
@@ -283,7 +335,7 @@ TEST_F(Saving, TakesTheTextsOfHintsForNoConditions) {
 }
 
 TEST_F(Saving, TakesAnEmptyTableBesideProgressForDamage) {
-    writeSave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED}, .held = {ItemType::KEY_SUITCASE}});
+    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED}, .held = {ItemType::KEY_SUITCASE}});
     writeFile("Item.csv", "");
     resume();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("(it is empty)")));
@@ -292,22 +344,61 @@ TEST_F(Saving, TakesAnEmptyTableBesideProgressForDamage) {
 }
 
 TEST_F(Saving, ReadsATableOfAnotherVersionWithoutDamage) {
-    writeSave({.held = {ItemType::BREAD, ItemType::SPANNER}});
-    keepAsPrevious(dataDir());
-    writeSave({.held = {ItemType::BREAD, ItemType::SPANNER}, .used = {ItemType::KNIFE}});
-    // Columns and rows in another order, a row that this version lacks, one of its own missing, and line ends
-    // from another system.
+    writeLegacySave({.held = {ItemType::BREAD, ItemType::SPANNER}, .used = {ItemType::KNIFE}});
+    // Columns and rows in another order, a row that this version lacks, one of its own missing whose step is
+    // still to come, a column of another version's, and line ends from another system.
     replaceIn("Item.csv", "isGet,isUse\n1001,0,0\n1002,1,1",
               "isUse,isGet\r\n1002,1,1\r\n1001,0,0\r\n1109,1,1");
     replaceIn("Item.csv", "1017,1,0", "1017,0,1");
-    replaceIn("Item.csv", "1003,1,0\n", "");
-    replaceIn("Item.csv.previous", "1003,1,0\n", "");
-    writeFile("Condition.csv", readFile("Condition.csv") + "\r\n");
+    replaceIn("Item.csv", "1003,1,0", "1003,0,1");
+    replaceIn("Item.csv", "1022,0,0\n", "");
+    writeFile("Condition.csv", readFile("Condition.csv") + "\r\n\r\n");
+    std::string hints = readFile("Hint_English.csv");
+    const std::string installed = *Files::read(programFolder() + "../res/CsvData/Hint_English.csv");
+    std::string withFileName;
+    for (const auto& line : Brisel::Common::splitString(installed, "\n"))
+        withFileName +=
+            (withFileName.empty() ? "" : "\n") + line + (withFileName.empty() ? ",fileName" : ",hint.png");
+    writeFile("Hint_English.csv", withFileName);
+    keepLog();
     resume();
     EXPECT_TRUE(holds(ItemType::SPANNER));
     EXPECT_TRUE(isUse(ItemType::KNIFE));
-    EXPECT_FALSE(isGet(ItemType::BREAD));
+    EXPECT_TRUE(holds(ItemType::BREAD));
+    EXPECT_FALSE(isGet(ItemType::DRUG));
     EXPECT_FALSE(holds(ItemType::EXTINGUISHER));
+    // Both are read from the save, and what another version added to the hints is kept.
+    EXPECT_THAT(takeLog(), AllOf(Contains(HasSubstr("Item.csv:保存済みデータ")),
+                                 Contains(HasSubstr("Hint_English.csv:保存済みデータ"))));
+    EXPECT_EQ(CsvManager::getInstance().getCsvData("Hint.csv").getKeys().back(), "fileName");
+}
+
+TEST_F(Saving, ALegacySaveThatPlayCouldNotHaveLeftIsSalvagedAndSaid) {
+    // The spring's row is missing while the boat it winds is wound.
+    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
+                            ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
+                            ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
+               .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
+    replaceIn("Item.csv", "1016,1,1\n", "");
+    inOwnProcess([&] {
+        launch();
+        EXPECT_THAT(takeErrors(), Contains(HasSubstr("played on from the hint 3012")));
+        EXPECT_FALSE(isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED));
+        EXPECT_TRUE(isComplate(ConditionType::ICE_DISH_FROZEN));
+        EXPECT_EQ(runCommand(*this, "finish"), R"({"ok":true,"finished":true})");
+    });
+}
+
+TEST_F(Saving, CommitsEveryTableTogetherWhicheverOneIsSaved) {
+    start();
+    Item::createWithId("1002").obtainItem();
+    complate(ConditionType::BREAD_CUT);
+    ASSERT_TRUE(CsvManager::getInstance().save("Hint.csv"));
+    inOwnProcess([&] {
+        launch();
+        EXPECT_TRUE(isGet(ItemType::KNIFE));
+        EXPECT_TRUE(isComplate(ConditionType::BREAD_CUT));
+    });
 }
 
 TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
@@ -319,14 +410,14 @@ TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
             fs::create_symlink(entry.path(), copy / "res" / entry.path().filename());
         }
     fs::copy(installed / "res/CsvData", copy / "res/CsvData");
-    writeSave({.held = {ItemType::BREAD}});
+    commitSave({.held = {ItemType::BREAD}});
     const std::string save = readFile("Item.csv");
-    // Not even an unfinished save is finished.
-    writeFile("Item.csv.new", "id,isGet,isUse\n1001,1,0");
-    writeFile("Save.commit", "Item.csv\n");
 
-    for (const auto& [table, damage] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"Item.csv", ""}, {"Item.csv", "id,isGet,isUse\n1001,0"}, {"Hint.csv", "\xff"}}) {
+    for (const auto& [table, damage] :
+         std::initializer_list<std::pair<std::string, std::string>>{{"Item.csv", ""},
+                                                                    {"Item.csv", "id,isGet,isUse\n1001,0"},
+                                                                    {"Hint.csv", "\xff"},
+                                                                    {"Checksums.txt", ""}}) {
         SCOPED_TRACE(table + " as " + damage);
         fs::copy(installed / "res/CsvData", copy / "res/CsvData",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -341,7 +432,6 @@ TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
         });
         EXPECT_EQ(readFile("Item.csv"), save);
         EXPECT_FALSE(fs::exists(dataDir() + "Item.csv.damaged"));
-        EXPECT_TRUE(fs::exists(dataDir() + "Save.commit"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Tests/Support/GameTest.h"
 
+#include "Engine/Storage/CommitStore.h"
+
 #include "Engine/Storage/Files.h"
 #include "Tests/Support/Folders.h"
 
@@ -31,14 +33,33 @@ void addRange(std::vector<Id>& ids, Id first, Id last) {
 
 } // namespace
 
+std::map<std::string, std::string> GameTest::tablesOf(const Save& save) {
+    return {{"Item.csv", table("Item.csv",
+                               [&](int id) {
+                                   return has(save.used, id) ? ",1,1" : has(save.held, id) ? ",1,0" : ",0,0";
+                               })},
+            {"Condition.csv", table("Condition.csv", [&](int id) {
+                 return has(save.complete, id) || ConditionType{id} == ConditionType::TUTORIAL_SHOWN ? ",1"
+                                                                                                     : ",0";
+             })}};
+}
+
+void GameTest::writeLegacySave(const Save& save) const {
+    for (const auto& [name, bytes] : tablesOf(save))
+        writeFile(name, bytes);
+}
+
 void GameTest::writeSave(const Save& save) const {
-    writeFile("Item.csv", table("Item.csv", [&](int id) {
-                  return has(save.used, id) ? ",1,1" : has(save.held, id) ? ",1,0" : ",0,0";
-              }));
-    writeFile("Condition.csv", table("Condition.csv", [&](int id) {
-                  return has(save.complete, id) || ConditionType{id} == ConditionType::TUTORIAL_SHOWN ? ",1"
-                                                                                                      : ",0";
-              }));
+    const auto sums =
+        Engine::Files::read(programFolder() + "../res/CsvData/" + Engine::CHECKSUMS_FILE).value();
+    char version[9];
+    std::snprintf(version, sizeof version, "%08x", Engine::checksum(sums));
+    Engine::CommitStore::Record record{.number = 1, .version = version};
+    for (const auto& [name, bytes] : tablesOf(save)) {
+        writeFile(name, bytes);
+        record.entries.push_back({name, bytes.size(), Engine::checksum(bytes)});
+    }
+    writeFile(std::string(Engine::CommitStore::RECORD), record.text());
 }
 
 void GameTest::writeHuntSave(Save save) const {

@@ -16,7 +16,12 @@ class GameTest : public SandboxTest, public Player {
 protected:
     ~GameTest() override { quit(); }
 
+    // The tables of that progress, by their file names.
+    static std::map<std::string, std::string> tablesOf(const Save& save);
+    // Writes them as the game saves them, as its only save.
     void writeSave(const Save& save) const;
+    // The same as a game that kept no record of its saves.
+    void writeLegacySave(const Save& save) const;
     // The same on top of a finished escape, as the ending leaves it: the hunt is on. Items of the escape that
     // are held were left over from it.
     void writeHuntSave(Save save = {}) const;

@@ -28,6 +28,8 @@ SandboxTest::SandboxTest() {
     Log::setSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error)
             errors_.emplace_back(line);
+        if (keepsLog_)
+            log_.emplace_back(line);
     });
 }
 
@@ -44,6 +46,15 @@ void SandboxTest::writeFile(const std::string& name, const std::string& bytes) c
 
 std::string SandboxTest::readFile(const std::string& name) const {
     return Files::read(dataDir_ + name).value_or("");
+}
+
+std::vector<std::string> SandboxTest::takeLog() {
+    return std::exchange(log_, {});
+}
+
+void SandboxTest::keepLog() {
+    keepsLog_ = true;
+    Log::setVerbose(true);
 }
 
 std::vector<std::string> SandboxTest::takeErrors() {

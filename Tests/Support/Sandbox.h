@@ -20,6 +20,9 @@ protected:
 
     // The errors logged since the last call.
     std::vector<std::string> takeErrors();
+    // Every line logged since keepLog(), the chatty ones included.
+    void keepLog();
+    std::vector<std::string> takeLog();
 
     // Runs the body in a copy of this process, which then dies without tidying up. A test that restarts the
     // game plays each run but the last in here. Failures in the body fail the test. The result is false if
@@ -29,5 +32,6 @@ protected:
 
 private:
     std::string dataDir_;
-    std::vector<std::string> errors_;
+    std::vector<std::string> errors_, log_;
+    bool keepsLog_ = false;
 };

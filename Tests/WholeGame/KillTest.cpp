@@ -14,7 +14,7 @@ constexpr int SHARES = 8;
 
 class Killed : public WholeGameTest {};
 
-using Unwritable = WholeGameTest;
+using InTheWay = WholeGameTest;
 
 } // namespace
 
@@ -67,14 +67,12 @@ TEST_P(Killed, AtAnyFileOperationOfAPlaythroughANewProcessFinishesTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, SHARES));
 
-TEST_F(Unwritable, ASaveFolderIsReportedKeepsTheOldSaveAndDoesNotStopPlay) {
+TEST_F(InTheWay, AFolderWhereASaveIsStagedIsSetAsideAndEverySaveCounts) {
     saveAfter(5);
-    const std::string items = readFile("Item.csv"), conditions = readFile("Condition.csv");
-    // Permissions would not stop root; a folder in the file's place stops anyone.
+    const std::string items = readFile("Item.csv");
     writeFile("Item.csv.new/in the way", "");
     launch();
     Walkthrough(*this).playToTheEnd();
-    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("Could not save")));
-    EXPECT_EQ(readFile("Item.csv"), items);
-    EXPECT_EQ(readFile("Condition.csv"), conditions);
+    EXPECT_NE(readFile("Item.csv"), items);
+    EXPECT_TRUE(fs::exists(dataDir() + "Item.csv.new.damaged/in the way"));
 }

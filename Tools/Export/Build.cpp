@@ -2,6 +2,8 @@
 
 #include "Layout.h"
 
+#include "Engine/Storage/Checksum.h"
+
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -10,6 +12,9 @@
 
 namespace Export {
 namespace {
+
+constexpr const char* TABLES = "CsvData";
+constexpr const char* TABLE_SUMS = Engine::CHECKSUMS_FILE;
 
 // What one source became, and a digest of all that went into it.
 struct Record {
@@ -58,6 +63,26 @@ void run(Job& job, const fs::path& res, const Props& props, const fs::path& out)
     for (const auto& file : written)
         job.record.outputs.push_back(file.lexically_relative(out));
     job.exported = true;
+}
+
+// The length and checksum of each table as installed, by which the game knows a damaged installation.
+void writeTableSums(const fs::path& res, const fs::path& out) {
+    std::vector<fs::path> tables;
+    for (const auto& entry : fs::directory_iterator(res / TABLES))
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            tables.push_back(entry.path());
+    std::ranges::sort(tables);
+    std::string sums;
+    for (const auto& table : tables) {
+        const std::string bytes = readFile(table);
+        char line[256];
+        std::snprintf(line, sizeof line, "%s %zu %08x\n", table.filename().c_str(), bytes.size(),
+                      Engine::checksum(bytes));
+        sums += line;
+    }
+    const fs::path file = out / TABLES / TABLE_SUMS;
+    if (!fs::exists(file) || readFile(file) != sums)
+        writeFile(file, sums);
 }
 
 Records readRecords(const fs::path& file) {
@@ -118,6 +143,8 @@ BuildResult build(const fs::path& res, const Props& props, const fs::path& out, 
             if (!current.contains(output))
                 fs::remove(out / output);
     writeFile(recordFile, nlohmann::json(after).dump());
+    if (fs::is_directory(res / TABLES))
+        writeTableSums(res, out);
     return result;
 }
 

@@ -1,0 +1,263 @@
+#include "Engine/Storage/CommitStore.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr size_t LARGEST_FILE = 1 << 20;
+constexpr std::string_view HEADING = "Latchroom commit";
+
+std::string hex(uint32_t value) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+template <class Number>
+bool readNumber(std::string_view text, Number& number, int base = 10) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at <= line.size();) {
+        const size_t space = std::min(line.find(' ', at), line.size());
+        words.push_back(line.substr(at, space - at));
+        at = space + 1;
+    }
+    return words;
+}
+
+std::string pathOf(const std::string& name, CommitStore::Place place) {
+    return Files::writableDirectory() + name + CommitStore::suffixOf(place);
+}
+
+bool isThere(const std::string& path) {
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool matches(const std::optional<std::string>& bytes, const CommitStore::Entry* entry) {
+    return bytes && entry && bytes->size() == entry->length && checksum(*bytes) == entry->checksum;
+}
+
+std::optional<CommitStore::Record> recordIn(CommitStore::Place place) {
+    const auto text = CommitStore::read(std::string(CommitStore::RECORD), place);
+    return text ? CommitStore::Record::parse(*text) : std::nullopt;
+}
+
+bool setAside(const std::string& path) {
+    const std::string aside = Files::setAside(path);
+    if (aside.empty())
+        return false;
+    Log::warning("%s belongs to no save that is kept, and is kept as %s", path.c_str(), aside.c_str());
+    return true;
+}
+
+constexpr CommitStore::Place PLACES[] = {CommitStore::Place::CURRENT, CommitStore::Place::STAGED,
+                                         CommitStore::Place::PREVIOUS};
+
+} // namespace
+
+const CommitStore::Entry* CommitStore::Record::entry(const std::string& name) const {
+    const auto found = std::ranges::find(entries, name, &Entry::name);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::string CommitStore::Record::text() const {
+    std::string text = std::string(HEADING) + "\nnumber " + std::to_string(number) + "\nafter " +
+                       std::to_string(after) + "\nversion " + version + "\n";
+    for (const Entry& entry : entries)
+        text += "file " + entry.name + " " + std::to_string(entry.length) + " " + hex(entry.checksum) + "\n";
+    return text + "check " + hex(checksum(text)) + "\n";
+}
+
+std::optional<CommitStore::Record> CommitStore::Record::parse(std::string_view text) {
+    const size_t check = text.rfind("check ");
+    if (check == text.npos || (check > 0 && text[check - 1] != '\n') || !text.ends_with('\n'))
+        return std::nullopt;
+    uint32_t sum = 0;
+    if (!readNumber(text.substr(check + 6, text.size() - check - 7), sum, 16) ||
+        sum != checksum(text.substr(0, check)))
+        return std::nullopt;
+
+    Record record;
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < check;) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    if (lines.size() < 4 || lines[0] != HEADING)
+        return std::nullopt;
+    const auto first = wordsOf(lines[1]), second = wordsOf(lines[2]), third = wordsOf(lines[3]);
+    if (first.size() != 2 || first[0] != "number" || !readNumber(first[1], record.number) ||
+        record.number == 0 || second.size() != 2 || second[0] != "after" ||
+        !readNumber(second[1], record.after) || third.size() != 2 || third[0] != "version")
+        return std::nullopt;
+    record.version = third[1];
+    std::set<std::string_view> names;
+    for (size_t line = 4; line < lines.size(); ++line) {
+        const auto words = wordsOf(lines[line]);
+        Entry entry;
+        if (words.size() != 4 || words[0] != "file" || words[1].empty() ||
+            words[1].find('/') != words[1].npos || !names.insert(words[1]).second ||
+            !readNumber(words[2], entry.length) || !readNumber(words[3], entry.checksum, 16))
+            return std::nullopt;
+        entry.name = words[1];
+        record.entries.push_back(std::move(entry));
+    }
+    return record;
+}
+
+std::string CommitStore::suffixOf(Place place) {
+    switch (place) {
+    case Place::STAGED:
+        return ".new";
+    case Place::PREVIOUS:
+        return ".previous";
+    default:
+        return "";
+    }
+}
+
+std::optional<std::string> CommitStore::read(const std::string& name, Place place) {
+    return Files::read(pathOf(name, place), LARGEST_FILE, Files::Links::REFUSE);
+}
+
+std::vector<CommitStore::Found> CommitStore::scan() {
+    damagedRecords_.clear();
+    std::vector<Found> found;
+    std::set<uint64_t> numbers;
+    for (const Place place : PLACES) {
+        const std::string path = pathOf(std::string(RECORD), place);
+        struct stat status;
+        if (::lstat(path.c_str(), &status) != 0)
+            continue;
+        auto record = recordIn(place);
+        if (!record) {
+            // Whatever else is there is only in the way, and the next commit sets it aside.
+            if (S_ISREG(status.st_mode))
+                damagedRecords_.push_back(path);
+            continue;
+        }
+        if (numbers.insert(record->number).second)
+            found.push_back({.record = std::move(*record)});
+    }
+    std::ranges::sort(found, std::greater{}, [](const Found& commit) { return commit.record.number; });
+
+    std::map<std::pair<std::string, Place>, std::optional<std::string>> bytes;
+    const auto bytesOf = [&](const std::string& name, Place place) -> const std::optional<std::string>& {
+        const auto key = std::pair(name, place);
+        if (!bytes.contains(key))
+            bytes[key] = read(name, place);
+        return bytes[key];
+    };
+    for (Found& commit : found) {
+        newest_ = std::max(newest_, commit.record.number);
+        for (const Entry& entry : commit.record.entries) {
+            const auto place = std::ranges::find_if(
+                PLACES, [&](Place place) { return matches(bytesOf(entry.name, place), &entry); });
+            if (place != std::end(PLACES)) {
+                commit.files[entry.name] = *bytesOf(entry.name, *place);
+                continue;
+            }
+            const auto& current = bytesOf(entry.name, Place::CURRENT);
+            commit.faults[entry.name] =
+                !current
+                    ? (isThere(pathOf(entry.name, Place::CURRENT)) ? "it is not a plain file of at most 1 MiB"
+                                                                   : "it is missing")
+                : current->size() != entry.length
+                    ? "it holds " + std::to_string(current->size()) + " bytes where " +
+                          std::to_string(entry.length) + " were written"
+                    : "its bytes are not those that were written";
+        }
+    }
+    known_.clear();
+    for (const Found& commit : found)
+        known_[commit.record.number] = commit.record;
+    return found;
+}
+
+bool CommitStore::adopt(const Record& record) {
+    base_ = record;
+    newest_ = std::max(newest_, record.number);
+    const auto before = known_.find(record.after);
+    baseBefore_ = before == known_.end() ? Record{} : before->second;
+    unstaged_ = record.number == 0 || finish(base_, baseBefore_);
+    return unstaged_ && isInPlace(record);
+}
+
+bool CommitStore::isInPlace(const Record& record) {
+    const auto current = recordIn(Place::CURRENT);
+    return (record.number == 0 || (current && current->number == record.number)) &&
+           std::ranges::all_of(record.entries, [](const Entry& entry) {
+               return matches(read(entry.name, Place::CURRENT), &entry);
+           });
+}
+
+// False only if the disk refused; a file or record that is not staged is left where it is, such as one of
+// the commit before the last, found in the place of the one before.
+bool CommitStore::finish(const Record& record, const Record& before) {
+    for (const Entry& entry : record.entries) {
+        const auto current = read(entry.name, Place::CURRENT);
+        if (matches(current, &entry) || !matches(read(entry.name, Place::STAGED), &entry))
+            continue;
+        const std::string path = pathOf(entry.name, Place::CURRENT);
+        if (isThere(path) && !(matches(current, before.entry(entry.name))
+                                   ? Files::rename(path, pathOf(entry.name, Place::PREVIOUS))
+                                   : setAside(path)))
+            return false;
+        if (!Files::rename(pathOf(entry.name, Place::STAGED), path))
+            return false;
+    }
+
+    const auto current = recordIn(Place::CURRENT);
+    const auto staged = recordIn(Place::STAGED);
+    if ((current && current->number == record.number) || !staged || staged->number != record.number)
+        return true;
+    const std::string path = pathOf(std::string(RECORD), Place::CURRENT);
+    if (isThere(path) && !(current && before.number != 0 && current->number == before.number
+                               ? Files::rename(path, pathOf(std::string(RECORD), Place::PREVIOUS))
+                               : setAside(path)))
+        return false;
+    return Files::rename(pathOf(std::string(RECORD), Place::STAGED), path);
+}
+
+bool CommitStore::commit(const std::map<std::string, std::string>& files, const std::string& version) {
+    // A commit whose files are still staged would be overwritten by this one's.
+    if (!unstaged_ && !(unstaged_ = finish(base_, baseBefore_)))
+        return false;
+    Record record{.number = newest_ + 1, .after = base_.number, .version = version};
+    for (const auto& [name, bytes] : files) {
+        if (!Files::write(pathOf(name, Place::STAGED), bytes))
+            return false;
+        record.entries.push_back({name, bytes.size(), checksum(bytes)});
+    }
+    if (!Files::replace(pathOf(std::string(RECORD), Place::STAGED), record.text()))
+        return false;
+    // It counts from here on, whatever happens next.
+    newest_ = record.number;
+    baseBefore_ = std::exchange(base_, record);
+    known_[record.number] = record;
+    unstaged_ = finish(base_, baseBefore_);
+    if (!unstaged_)
+        Log::warning("A save counts, but its files could not all be put in their places yet: %s",
+                     std::strerror(errno));
+    return true;
+}
+
+} // namespace Engine
