@@ -49,6 +49,12 @@ inline constexpr std::array LIST{
 };
 }
 
+namespace Common {
+// Names that the resources carry and no screen reads.
+inline constexpr auto DIALOG_BOX = "DialogBox.csb";
+inline constexpr auto DIALOG_MESSAGE = "message";
+} // namespace Common
+
 namespace Screen {
 inline constexpr float WIDTH = 640;
 inline constexpr float HEIGHT = 1136;
@@ -71,6 +77,8 @@ inline constexpr int BLOCKER = 1000;
 namespace Font {
 inline constexpr auto JAPANESE = "mgenplus-1c-regular.ttf";
 inline constexpr auto OTHER = "NanumBarunGothic.ttf";
+// Not read.
+inline constexpr auto OSAKA_MONO = "OsakaMono.ttf";
 } // namespace Font
 
 namespace ImageFileName {
@@ -79,7 +87,31 @@ inline constexpr auto ARROW = "yajirushi03_tobidashi.png";
 inline constexpr auto GAUGE = "powerGauge.png";
 inline constexpr auto GAME_TITLE_EN_1 = "title_en_1.png";
 inline constexpr auto GAME_TITLE_EN_2 = "title_en_2.png";
+// Not read.
+inline constexpr auto VLOUME_ON_LABEL = "name_on.png";
+inline constexpr auto VLOUME_OFF_LABEL = "name_off.png";
+inline constexpr auto VLOUME_ON_BTN = "icon_volume_on.png";
+inline constexpr auto VLOUME_OFF_BTN = "icon_volume_off.png";
+inline constexpr auto CLOSE_BTN = "icon_volume_off.png";
+inline constexpr auto AGAIN = "icon_restart.png";
+inline constexpr auto WHITE = "white.jpg";
+inline constexpr auto CLEAR = "clear.png";
+inline constexpr auto TITLE_BACK = "titleBack.jpg";
+inline constexpr auto TITLE_ZOOM = "title_zoom.jpg";
+inline constexpr auto TITLE_CREDIT = "title_credit.jpg";
+inline constexpr auto TITLE_LIGHTUP = "title_lightup.png";
+inline constexpr auto BALL = "ball.png";
+inline constexpr auto MARU = "maru.png";
+inline constexpr auto BATSU = "batsu.png";
 } // namespace ImageFileName
+
+// Pictures of things that the room does not hold. Not read.
+namespace Expansions {
+inline constexpr auto COOKIE = "Cookie.jpg";
+inline constexpr auto RECEIPT = "Receipt_ex.jpg";
+inline constexpr auto RECEIPT2 = "Receipt_ex2.jpg";
+inline constexpr auto SNOW_GLOBE = "Snowglobe.jpg";
+} // namespace Expansions
 
 namespace TitleScene {
 inline constexpr auto NAME = "TitleScene.csb";
@@ -91,6 +123,9 @@ inline constexpr auto TITLE_NAME = "name";
 inline constexpr auto TITLE_CHANGE = "titleChange";
 inline constexpr auto FADE = "fade";
 inline constexpr auto CHALLENGE = "challenge";
+// Not read.
+inline constexpr auto LIGHTUP = "lightup";
+inline constexpr auto GINGER = "ginger";
 } // namespace TitleScene
 
 namespace GameScene {
@@ -112,11 +147,17 @@ inline constexpr auto GINGER = "ginger";
 inline constexpr auto BACKGROUND = "clear_back";
 inline constexpr auto SENTENCE = "sentence";
 inline constexpr auto LABEL = "label";
+// Not read.
+inline constexpr auto CLOSE = "close";
+inline constexpr auto APP_STORE = "app_store";
+inline constexpr auto GOOGLE_PLAY = "google_play";
 } // namespace ClearScene
 
 namespace CreditScene {
 inline constexpr auto NAME = "CreditScene.csb";
 inline constexpr auto SENTENCE = "sentence";
+// Not read.
+inline constexpr auto BACK = "back";
 } // namespace CreditScene
 
 namespace SplashScene {
@@ -136,6 +177,12 @@ inline constexpr auto REVIEW = "review";
 inline constexpr auto RETRY = "retry";
 inline constexpr auto HELP = "help";
 inline constexpr auto SETTING = "setting";
+// Not read.
+inline constexpr auto VOLUME = "volume";
+inline constexpr auto VOLUME_LABEL = "volumeLabel";
+inline constexpr auto VOLUME_ON = "ON";
+inline constexpr auto VOLUME_OFF = "OFF";
+inline constexpr auto ART = "art";
 } // namespace MenuLayer
 
 namespace ItemListLayer {
@@ -143,6 +190,7 @@ inline constexpr auto NAME = "ItemListLayer.csb";
 inline constexpr auto ITEMLIST = "itemList";
 inline constexpr auto MENU = "menu";
 inline constexpr auto IMAGE = "itemImage";
+inline constexpr auto BORDER = "border"; // not read
 // The slots, from 1 to 6.
 inline std::string ITEM(int number) {
     return "item" + std::to_string(number);
@@ -154,6 +202,7 @@ inline constexpr auto NAME = "HintViewLayer.csb";
 inline constexpr auto TEXT = "hintText";
 inline constexpr auto TEXTURE = "hintTexture";
 inline constexpr auto CLOSE = "close";
+inline constexpr auto BACK_GROUND = "backGround"; // not read
 } // namespace HintViewLayer
 
 namespace ItemViewLayer {
@@ -201,12 +250,29 @@ inline constexpr auto MARKER = "image";
 namespace Particle {
 inline constexpr auto STAR = "star.plist";
 inline constexpr auto INDICATOR = "indicator.plist";
+// Not read.
+inline constexpr auto SNOW = "snow.plist";
+inline constexpr auto SNOW_WINDOW = "snow_window.plist";
+inline constexpr auto SNOW_CURTAIN = "snow_curtain.plist";
+inline constexpr auto FIRE = "fire.plist";
+inline constexpr auto FIRE_STONE = "fire_stone.plist";
+inline constexpr auto MATCH = "match.plist";
+inline constexpr auto FIREFLOWER = "fireflower.plist";
+inline constexpr auto STEAM = "steam.plist";
+inline constexpr auto STEAM_KETTLE = "steam_kettle.plist";
+inline constexpr auto STOVE = "stove.plist";
+inline constexpr auto NINJA_SMOKE = "ninja_smoke.plist";
+inline constexpr auto BURST = "burst.plist";
+inline constexpr auto GAUGE = "gauge.plist";
+inline constexpr auto FUSE = "spark.plist";
+inline constexpr auto SMOKE = "smoke.plist";
 } // namespace Particle
 
 namespace BonusListLayer {
 inline constexpr auto NAME = "BonusListLayer.csb";
 inline constexpr auto LAYER = "layer";
 inline constexpr auto LABEL = "label";
+inline constexpr auto GULL = "bear"; // not read
 // The picture for this many animals found.
 inline std::string NUMBER(int count) {
     return "number_" + std::to_string(count) + ".png";
@@ -226,6 +292,9 @@ inline constexpr auto SE = "se";
 inline constexpr auto BGM = "bgm";
 inline constexpr auto LABEL = "label";
 inline constexpr auto BLACK = "black";
+// Not read.
+inline constexpr auto VOLUME_ON = "icon_volume_on.png";
+inline constexpr auto VOLUME_OFF = "icon_volume_off.png";
 } // namespace SettingLayer
 
 } // namespace Constants

@@ -30,9 +30,12 @@ void put(Widget* slot, ItemType item, int opacity, const std::string& picture) {
     slot->child<Sprite>(Name::IMAGE)->loadPicture(picture);
 }
 
-// Of the escape while it is played, of the hunt once it is on.
-bool ofThisStage(ItemType item) {
-    return IdRange::isHuntItem(static_cast<int>(item)) == isBonusStage();
+// Whether the stage being played can still use the item: its own items, and in the hunt also the escape's
+// lever and rod, which the recorder and the bath take in either stage.
+bool isOfUseNow(ItemType item) {
+    if (IdRange::isHuntItem(static_cast<int>(item)) == isBonusStage())
+        return true;
+    return isBonusStage() && (item == ItemType::LEVER || item == ItemType::FISHING_ROD);
 }
 
 std::string pictureOf(ItemType item) {
@@ -105,8 +108,9 @@ std::vector<ItemType> ItemListLayer::itemsWithRoom() const {
     for (const Item& item : items)
         if (item.isGet() && !item.isUse() && !IdRange::isAnimal(item.getItemId()))
             held.push_back(static_cast<ItemType>(item.getItemId()));
-    // A leftover from the escape is of no use in the hunt, and the hunt's own items are never more than six.
-    std::ranges::stable_partition(held, ofThisStage);
+    // A full bar keeps what this stage can still use, and lets the other leftovers of the escape wait for
+    // room. Play never holds more than six usable items; a save that does shows the first six by id.
+    std::ranges::stable_partition(held, isOfUseNow);
     if (held.size() > maxItemCount)
         held.resize(maxItemCount);
     std::ranges::sort(held);
@@ -166,7 +170,7 @@ std::array<ItemType, ItemListLayer::maxItemCount> ItemListLayer::getSlotItems() 
 bool ItemListLayer::hasRoomFor(ItemType type) const {
     if (findSlot(type) || findSlot(ItemType::NONE))
         return true;
-    return ofThisStage(type) && !std::ranges::all_of(itemButtons, ofThisStage, itemIn);
+    return isOfUseNow(type) && !std::ranges::all_of(itemButtons, isOfUseNow, itemIn);
 }
 
 Vec2 ItemListLayer::getItemPosition(ItemType type) const {

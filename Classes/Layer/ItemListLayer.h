@@ -34,8 +34,8 @@ public:
 
     ItemType getCurrentItemType() const { return currentItemType; }
     int getCurrentItemCount() const;
-    // Whether the item would be shown once got. A full bar makes room for an item of the stage being played
-    // by letting one of the other stage wait.
+    // Whether the item would be shown once got. A full bar makes room for an item that the stage being
+    // played can use by letting a leftover that it cannot use wait.
     bool hasRoomFor(ItemType type) const;
     // From left to right, NONE for an empty slot.
     std::array<ItemType, maxItemCount> getSlotItems() const;

@@ -39,20 +39,13 @@ void GameManager::createTouchBlockLayer(float seconds) {
 
 void GameManager::beginIgnoringInteractionEvents() {
     // One that was left behind on an earlier scene blocks nothing here.
-    if (!sharedBlocker || sharedBlocker->getParent() != SceneManager::currentScene) {
+    if (!sharedBlocker || sharedBlocker->getParent() != SceneManager::currentScene)
         sharedBlocker = addBlocker();
-        ++sharedBlockerNumber;
-        timedEndsDue = 0;
-    }
 }
 
 void GameManager::beginIgnoringInteractionEvents(float seconds) {
     beginIgnoringInteractionEvents();
-    ++timedEndsDue;
-    SceneManager::after(seconds, [this, number = sharedBlockerNumber] {
-        if (number == sharedBlockerNumber && --timedEndsDue == 0)
-            endIgnoringInteractionEvents();
-    });
+    SceneManager::after(seconds, [this] { endIgnoringInteractionEvents(); });
 }
 
 void GameManager::endIgnoringInteractionEvents() {

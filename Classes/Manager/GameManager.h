@@ -12,9 +12,8 @@ public:
 
     // A blocker of its own, whatever other blockers do.
     void createTouchBlockLayer(float seconds);
-    // The shared blocker exists at most once. A timed one lasts until the last of the times it was given
-    // for, so a short lock never cuts a longer one short; an end without a time removes it at once, whoever
-    // began it.
+    // The shared blocker exists at most once, and the first end removes it, whoever began it: of two timed
+    // ones, the earlier end lifts it.
     void beginIgnoringInteractionEvents();
     void beginIgnoringInteractionEvents(float seconds);
     void endIgnoringInteractionEvents();
@@ -39,6 +38,4 @@ public:
 private:
     bool itemViewOpen = false, menuOpen = false, hintViewOpen = false;
     Ref<BaseLayer> sharedBlocker;
-    // Tells one shared blocker from the next, and counts the timed ends still due for the one that is up.
-    int sharedBlockerNumber = 0, timedEndsDue = 0;
 };

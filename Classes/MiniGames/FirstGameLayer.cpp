@@ -108,7 +108,7 @@ bool FirstGameLayer::steersBrush(Vec2 point) const {
 }
 
 void FirstGameLayer::shoot() {
-    windingUp = true; // anyone may end the shared lock at once
+    windingUp = true; // an older timer may lift the shared lock early
     ignoreInput(0.7f);
     prompt->stopAllActions();
     prompt->runAction(fadeOut(0.5f));

@@ -30,19 +30,6 @@ Action twinkling(StartBy start) {
     return repeatForever(sequence(repeat(pulse(0.2f, start), 2), delay(0.5f)));
 }
 
-Action giveUnder(Node* key, Vec2 scale, Color color) {
-    constexpr float DEPTH = 0.9f;
-    constexpr Color SHADE{205, 205, 215};
-    const auto rest = [=] {
-        key->setScaleX(scale.x);
-        key->setScaleY(scale.y);
-        key->setColor(color);
-    };
-    return sequence(
-        rest, [=] { key->setColor(color * SHADE); }, scaleTo(0.06f, scale.x * DEPTH, scale.y * DEPTH),
-        Engine::easeOut(scaleTo(0.14f, scale.x, scale.y)), rest);
-}
-
 void startFloating(Node* balloon, float seconds, float distance) {
     balloon->runAction(repeatForever(sequence(rotateTo(0.5f, 5), rotateTo(0.5f, -5))));
     const auto startAgain = [balloon, y = balloon->getPosition().y] {

@@ -18,10 +18,6 @@ Action pulsing(StartBy start = StartBy::FADING_IN);
 // For ever: two quick pulses, then half a second still.
 Action twinkling(StartBy start = StartBy::FADING_IN);
 
-// A key giving under the finger and springing back to this scale and colour, in a fifth of a second. It
-// starts from them, so it can be run again before it ends.
-Action giveUnder(Node* key, Vec2 scale, Color color);
-
 // A balloon that sways, rises by `distance` over `seconds`, fades, and starts again from below.
 void startFloating(Node* balloon, float seconds, float distance);
 // The same for those of the children prefix + "1" to prefix + "6" that exist.

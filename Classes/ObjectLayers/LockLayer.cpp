@@ -22,7 +22,7 @@ void LockLayer::setupButton(Widget* key) {
     const int index = indexOf(key);
     if (index >= std::ssize(keys))
         keys.resize(index + 1);
-    keys[index] = {key, {key->getScaleX(), key->getScaleY()}, key->getColor()};
+    keys[index] = key;
     drawButton(key, index);
     setWidgetEvent(key, [this, index] {
         if (isComplate(conditionId))
@@ -34,15 +34,9 @@ void LockLayer::setupButton(Widget* key) {
     });
 }
 
-void LockLayer::dip(int index) {
-    Key& pressed = keys.at(index);
-    pressed.widget->stop(pressed.dip);
-    pressed.dip = pressed.widget->runAction(giveUnder(pressed.widget, pressed.scale, pressed.color));
-}
-
 void LockLayer::drawButtons() {
     for (int index = 0; index < std::ssize(keys); ++index)
-        drawButton(keys[index].widget, index);
+        drawButton(keys[index], index);
 }
 
 void LockLayer::update(float seconds) {

@@ -23,9 +23,7 @@ protected:
     virtual void setupButton(Widget* key);
     // Keys are counted from 0 here, like the cells of an entry: a key's index is its number less 1.
     static int indexOf(const Widget* key) { return Brisel::Common::stoi(key->getName()) - 1; }
-    Widget* key(int index) const { return keys.at(index).widget; }
-    // Lets a key give under the finger for a moment, for a lock whose press changes nothing on the key.
-    void dip(int index);
+    Widget* key(int index) const { return keys.at(index); }
 
     // Moves the entry on. All the keys are drawn again afterwards.
     virtual void press(int index) = 0;
@@ -57,17 +55,9 @@ protected:
     ConditionType conditionId{};
 
 private:
-    struct Key {
-        Widget* widget = nullptr;
-        // How it looks at rest, for dip().
-        Vec2 scale;
-        Color color;
-        Engine::TaskId dip{};
-    };
-
     void drawButtons();
 
-    std::vector<Key> keys;
+    std::vector<Widget*> keys;
 };
 
 // Lock names the condition that solving it completes in CONDITION.
@@ -119,8 +109,8 @@ private:
 };
 
 // A lock whose keys are pressed in the order of Lock::CORRECT_ARRAY, which holds their numbers. Only the
-// latest presses count, and they are forgotten with the view. Nothing on a key records its presses, so
-// each one dips the key.
+// latest presses count, and they are forgotten with the view. Nothing on a key records its presses: the
+// key sound is all that answers one.
 template <class Lock>
 class TapOrderLock : public LockView<Lock> {
 protected:
@@ -129,7 +119,6 @@ protected:
     void press(int index) override {
         std::shift_left(history.begin(), history.end(), 1);
         history.back() = index + 1;
-        this->dip(index);
     }
 
     bool isCorrect() const override { return wasTapped(Lock::CORRECT_ARRAY); }

@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(All, FullBar, testing::ValuesIn(CASES),
 
 using Overflow = GameTest;
 
-// The hunt's own four items fill the bar with two left over from the escape.
+// The hunt's own four items fill the bar with two left over from the escape: the match, of no more use, and
+// the lever, which the recorder takes in the hunt too.
 const std::vector<ItemType> TWO_LEFTOVERS{MATCH, LEVER};
 
 TEST_F(Overflow, TheHuntsBreadTakesTheSlotOfALeftoverThatWaitsForRoom) {
@@ -129,7 +130,7 @@ TEST_F(Overflow, TheHuntsBreadTakesTheSlotOfALeftoverThatWaitsForRoom) {
     go(Player::RIGHT, {"left", "obj"});
     use(KNIFE_2, "Bread/front"); // before the dolphin, so the knife is kept
     waitUntil([&] { return isGet(BREAD_2); }, 8);
-    EXPECT_THAT(state().items, ElementsAre(MATCH, BREAD_2, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+    EXPECT_THAT(state().items, ElementsAre(BREAD_2, LEVER, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
     EXPECT_EQ(node<ItemViewLayer>("ItemViewLayer").getItemType(), BREAD_2);
     EXPECT_FALSE(isUse(LEVER));
     closeItemView();
@@ -140,10 +141,10 @@ TEST_F(Overflow, TheHuntsBreadTakesTheSlotOfALeftoverThatWaitsForRoom) {
     closeItemView(); // the bear, found
     EXPECT_THAT(state().items, ElementsAre(MATCH, LEVER, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
     take("BeerFishing2/front/item"); // the rod, in place of a leftover again
-    EXPECT_THAT(state().items, ElementsAre(MATCH, FISHING_ROD_2, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+    EXPECT_THAT(state().items, ElementsAre(FISHING_ROD_2, LEVER, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
 }
 
-TEST_F(Overflow, TheHuntsItemsComeFirstAndTheRestWaitBeforeAndAfterARestart) {
+TEST_F(Overflow, WhatTheHuntCanUseComesFirstAndTheRestWaitBeforeAndAfterARestart) {
     // At the exit door, with four items left over: items whose hints are all past, so that the hints lead on.
     const std::vector<ItemType> leftovers{KNIFE, GOGGLES, FISHING_ROD, PICKEL};
     Save atTheDoor{.held = leftovers};
@@ -161,10 +162,11 @@ TEST_F(Overflow, TheHuntsItemsComeFirstAndTheRestWaitBeforeAndAfterARestart) {
         walkthrough.step();
         walkthrough.returnToHub(); // past the ending and the title, into the hunt
         ASSERT_TRUE(isBonusStage());
-        EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
+        // The escape's rod still lands the tuna in the bath, so it keeps a slot.
+        EXPECT_THAT(state().items, ElementsAre(KNIFE, FISHING_ROD, BAT, MAGNET_2, KEY_DOOR_2, KNIFE_2));
         go(Player::RIGHT, {"right", "open"});
         use(KEY_DOOR_2, "Kamakura/front");
-        EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, BAT, MAGNET_2, FISHING_ROD, KNIFE_2));
+        EXPECT_THAT(state().items, ElementsAre(KNIFE, FISHING_ROD, BAT, MAGNET_2, GOGGLES, KNIFE_2));
     });
     resume();
     EXPECT_THAT(state().items, ElementsAre(KNIFE, GOGGLES, FISHING_ROD, BAT, MAGNET_2, KNIFE_2));

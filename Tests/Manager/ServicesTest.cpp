@@ -1,4 +1,5 @@
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Application.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
@@ -27,37 +28,48 @@ protected:
 
 } // namespace
 
-TEST_F(Services, TimedBlockersStackAndTheSharedOneLastsUntilItsLatestEnd) {
+TEST_F(Services, TimedBlockersStackButTheSharedOneEndsAtItsEarliestEnd) {
     start();
     blockTouches(0.5f);
     wait(0.3);
     blockTouches(0.5f);
     expectArrowsBackIn(0.5);
 
-    // A short lock taken during a long one does not end it, whichever comes first.
     ignoreInput(2);
     wait(1);
     ignoreInput(5);
-    expectArrowsBackIn(5);
-    ignoreInput(5);
-    wait(1);
-    ignoreInput(0.7f);
-    expectArrowsBackIn(4);
+    expectArrowsBackIn(1);
 }
 
-TEST_F(Services, AnEndWithoutATimeLiftsTheSharedBlockerAtOnceAndOnlyThatOne) {
+TEST_F(Services, AnyEndLiftsTheSharedBlockerAndASecondEndDoesNothing) {
     start();
     auto& game = GameManager::getInstance();
     ignoreInput(3);
     game.endIgnoringInteractionEvents();
     EXPECT_TRUE(canReach("GameScene/footer/right"));
 
-    // The first lock's time runs out during the second.
+    wait(3.1); // and the lifted one's time runs out
     game.beginIgnoringInteractionEvents();
     wait(4);
     EXPECT_FALSE(canReach("GameScene/footer/right"));
     game.endIgnoringInteractionEvents();
+    game.endIgnoringInteractionEvents();
     EXPECT_TRUE(canReach("GameScene/footer/right"));
+    game.beginIgnoringInteractionEvents();
+    EXPECT_FALSE(canReach("GameScene/footer/right"));
+    game.endIgnoringInteractionEvents();
+}
+
+TEST(Fonts, OnlyAJapaneseDeviceGetsTheJapaneseFont) {
+    for (const auto& [language, font] :
+         std::vector<std::pair<const char*, std::string>>{{"ja_JP", "mgenplus-1c-regular.ttf"},
+                                                          {"en_GB", "NanumBarunGothic.ttf"},
+                                                          {"ko_KR", "NanumBarunGothic.ttf"},
+                                                          {"zh_CN", "NanumBarunGothic.ttf"}}) {
+        Engine::setDeviceLanguage(language);
+        EXPECT_EQ(GameManager::getInstance().getFontName(), font) << language;
+    }
+    Engine::setDeviceLanguage("en");
 }
 
 TEST_F(Services, ATapDuringTheModalLockIsLostAndSoIsOneDraggedOff) {

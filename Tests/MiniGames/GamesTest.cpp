@@ -148,15 +148,11 @@ TEST_F(Curling, IsWonAsTheLastTargetBreaksAndStaysWonWhateverThePlayerDoesThen) 
     strike("5");
     park(3); // until every other cub has gone
     strike("5");
-
-    // The stone is lost at once, and the player sends the next one off before the win shows.
-    place({320, -20}, {0, -300});
-    waitUntil([&] { return stone().getPosition() == TEE; }, 0.2);
-    tapAt(MID_ROOM);
-    wait(0.5);
+    wait(0.7);
     EXPECT_TRUE(node("GameLayer/clear").runningActionCount() > 0) << "won half a second after the last hit";
     EXPECT_TRUE(isShown("FirstGameLayer/5")) << "its cub is still to wave";
 
+    tapAt(MID_ROOM);
     wait(1.5);
     tapAt(node("GameScene/footer/back").getWorldBox().centre());
     EXPECT_EQ(topView(), "GameLayer");
@@ -185,6 +181,53 @@ TEST_F(Curling, StaysLivelyAndWithinItsBoardsAndIsSoonWonWithAnySeed) {
     EXPECT_LT(high.y, 648);
     RecordProperty("percent of the time under half speed", 100 * slowFrames / frames);
     EXPECT_LT(slowFrames, frames / 10);
+}
+
+// The win locks input for its closing picture half a second after the last hit, and a shot's shorter lock,
+// begun just before, would lift it. A shot needs the stone back on the tee, and it is back only when lost or
+// slow for a second: a player who never steers, and so loses every stone, never has it back that soon.
+TEST_F(Curling, NeverHasTheStoneBackWithinASecondOfAHit) {
+    openPhone();
+    double now = 0, lastHit = -60, quickest = 60;
+    int returns = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        tap("SmartPhoneLayer/icon2");
+        Phone::startGame(*this);
+        Engine::Random::seed(seed);
+        const Engine::Node& ball = stone();
+        std::vector<Engine::Node*> targets;
+        for (const std::string target : {"1", "2", "3", "4", "5"})
+            targets.push_back(&node("FirstGameLayer/" + target));
+        int hits = 0;
+        Vec2 was = TEE;
+        onFrame = [&] {
+            now += FRAME;
+            int hitsNow = 0;
+            for (const Engine::Node* target : targets)
+                hitsNow += target->getTag();
+            if (hitsNow > hits)
+                lastHit = now;
+            hits = hitsNow;
+            if (ball.getPosition() == TEE && was != TEE) {
+                ++returns;
+                quickest = std::min(quickest, now - lastHit);
+            }
+            was = ball.getPosition();
+        };
+        for (const double end = now + 300; now < end && node("GameLayer/clear").runningActionCount() == 0;) {
+            if (ball.getPosition() == TEE && !state().blocked)
+                tapAt(MID_ROOM);
+            wait(0.25);
+        }
+        onFrame = {};
+        ObjectLayer::leave();
+        GameManager::getInstance().endIgnoringInteractionEvents();
+        settle();
+    }
+    RecordProperty("stones lost", returns);
+    RecordProperty("quickest return after a hit, seconds", testing::PrintToString(quickest));
+    EXPECT_GT(returns, 20);
+    EXPECT_GT(quickest, 1);
 }
 
 TEST_F(Curling, ShootsOnlyFromTheRoomAndSteersOnlyFromItsFoot) {

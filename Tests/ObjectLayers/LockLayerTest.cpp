@@ -1,11 +1,14 @@
+#include "Engine/Backend/Screenshot.h"
 #include "Tests/Support/GameTest.h"
+
+#include <algorithm>
 
 namespace {
 
 using enum ConditionType;
 using enum ItemType;
 
-// The locks whose keys count the order of the taps and show nothing of them.
+// The locks whose keys count the order of the taps.
 struct TapOrderCase {
     std::string name;
     Save save;
@@ -28,77 +31,52 @@ const TapOrderCase PANES{"WindowInput",
                          },
                          "3124",
                          WINDOW_SOLVED};
-const TapOrderCase HANDLES{"FaucetInput",
-                           {.used = {SPANNER}},
-                           [](Player& player) {
-                               player.go(Player::LEFT, {"left", "input"});
-                           },
-                           "1221222",
-                           FAUCET_SOLVED};
 
-struct Look {
-    float scaleX, scaleY;
-    Engine::Color color;
-    bool operator==(const Look&) const = default;
-};
-
+// The floats and the panes do not change under the finger; the faucet's handles turn instead, as its own
+// tests show. Each press counts all the same.
 class TapOrderKeys : public GameTest, public testing::WithParamInterface<TapOrderCase> {
 protected:
     void openLock() {
         start(GetParam().save);
         GetParam().open(*this);
         ASSERT_EQ(topView(), GetParam().name);
-        for (const char number : GetParam().answer)
-            atRest[number] = lookOf(number);
+        settle();
     }
 
     std::string keyPath(char number) const { return GetParam().name + "/front/" + number; }
-    Look lookOf(char number) const {
-        const Engine::Node& key = node(keyPath(number));
-        return {key.getScaleX(), key.getScaleY(), key.getColor()};
+    // The key's picture as drawn on the screen.
+    std::vector<Engine::Color> pictureOf(char number) const {
+        const Engine::Rect box = node(keyPath(number)).getWorldBox();
+        const Engine::Image screen = Engine::takeScreenshot();
+        std::vector<Engine::Color> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.top()); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x)
+                pixels.push_back(screen.pixels.at((screen.height - 1 - y) * screen.width + x));
+        return pixels;
     }
-    // Smaller and darker than at rest.
-    bool isDipped(char number) {
-        const Look now = lookOf(number), rest = atRest.at(number);
-        return now.scaleX < rest.scaleX && now.scaleY < rest.scaleY && now.color != rest.color;
-    }
-
-    std::map<char, Look> atRest;
 };
 
 std::string nameOf(const testing::TestParamInfo<TapOrderCase>& info) {
     return info.param.name;
 }
 
-TEST_P(TapOrderKeys, ShowEachPressAtOnceAndCountItAsBefore) {
+TEST_P(TapOrderKeys, LookTheSameWhenPressedAndCountEveryPress) {
     openLock();
     for (const char number : GetParam().answer) {
+        const auto before = pictureOf(number);
+        ASSERT_NE(std::ranges::count(before, before.front()), std::ssize(before))
+            << "key " << number << " is drawn";
         press(keyPath(number));
-        EXPECT_TRUE(isDipped(number)) << "key " << number << " a frame after its press";
-        wait(0.25);
-        EXPECT_EQ(lookOf(number), atRest[number]) << "key " << number;
+        frame();
+        EXPECT_EQ(pictureOf(number), before) << "key " << number << " a frame after its press";
+        wait(0.1);
+        EXPECT_EQ(pictureOf(number), before) << "key " << number;
     }
+    EXPECT_FALSE(isComplate(GetParam().solved));
     wait(3);
     EXPECT_TRUE(isComplate(GetParam().solved));
 }
 
-// The faucet's handles take no taps while they turn.
-class QuickTapOrderKeys : public TapOrderKeys {};
-
-// A key pressed again while it is still down comes up where it was, and both presses count.
-TEST_P(QuickTapOrderKeys, ComeBackUpWhenPressedAgainMidDip) {
-    openLock();
-    const char first = GetParam().answer.front();
-    press(keyPath(first));
-    wait(0.05);
-    pressKeys(GetParam().answer);
-    wait(0.3);
-    EXPECT_EQ(lookOf(first), atRest[first]);
-    wait(3);
-    EXPECT_TRUE(isComplate(GetParam().solved));
-}
-
-INSTANTIATE_TEST_SUITE_P(All, TapOrderKeys, testing::Values(FLOATS, PANES, HANDLES), nameOf);
-INSTANTIATE_TEST_SUITE_P(All, QuickTapOrderKeys, testing::Values(FLOATS, PANES), nameOf);
+INSTANTIATE_TEST_SUITE_P(All, TapOrderKeys, testing::Values(FLOATS, PANES), nameOf);
 
 } // namespace

@@ -44,20 +44,50 @@ TEST_F(Resources, EveryLayoutLoadsAndEveryPictureDecodesUnderItsBareName) {
 }
 
 TEST_F(Resources, EveryFileThatTheGameNamesExists) {
-    // Constants that nothing loads.
-    const std::set<std::string> UNREAD{"Drug.csb",
+    // Constants that nothing loads, for files that the game does not ship.
+    const std::set<std::string> UNREAD{"Cookie.jpg",
+                                       "DialogBox.csb",
+                                       "Drug.csb",
                                        "GameMachineLayer.csb",
+                                       "OsakaMono.ttf",
+                                       "Receipt_ex.jpg",
+                                       "Receipt_ex2.jpg",
                                        "Sentence.csv",
+                                       "Snowglobe.jpg",
                                        "SpringCase.csb",
+                                       "ball.png",
+                                       "batsu.png",
+                                       "burst.plist",
                                        "clear.png",
+                                       "fire_stone.plist",
+                                       "fireflower.plist",
                                        "game_PineCones.png",
                                        "game_player.png",
                                        "game_player1.png",
                                        "game_player2.png",
                                        "game_player_throw.png",
+                                       "gauge.plist",
+                                       "icon_restart.png",
+                                       "icon_volume_off.png",
+                                       "icon_volume_on.png",
                                        "iconmonstr-handshake-6-240.png",
+                                       "maru.png",
+                                       "match.plist",
+                                       "name_off.png",
+                                       "name_on.png",
+                                       "ninja_smoke.plist",
+                                       "snow.plist",
+                                       "snow_curtain.plist",
+                                       "snow_window.plist",
+                                       "spark.plist",
+                                       "steam_kettle.plist",
+                                       "stove.plist",
+                                       "titleBack.jpg",
                                        "title_challenge_en.png",
-                                       "title_en.png"};
+                                       "title_credit.jpg",
+                                       "title_en.png",
+                                       "title_lightup.png",
+                                       "title_zoom.jpg"};
     launch();
     const std::regex fileName(R"re("([\w-]+\.(png|jpg|plist|csb|csv|ttf))")re");
     std::set<std::string> named;

@@ -16,8 +16,8 @@ private:
     }
 
     void fishing() {
-        // Anyone may end the shared blocker at once, so neither the selection nor the hotspot is
-        // trusted to stay out of reach.
+        // An older timer, or anyone, may lift the shared blocker early, so neither the selection nor the
+        // hotspot is trusted to stay out of reach.
         const ItemType rod = selectedItem();
         front()->setTouchEnabled(false);
         ignoreInput(2.2f);

@@ -29,7 +29,8 @@ void Kamakura::loadLayer() {
 }
 
 void Kamakura::action() {
-    // Anyone may end the shared blocker at once, and the selection may then change under us.
+    // An older timer, or anyone, may lift the shared blocker early, and the selection may then change under
+    // us.
     const ItemType magnet = selectedItem();
     ignoreInput(2.8f);
     animate(MAGNET_HELD_UP, flash(1, 2, 0.2f));

@@ -8,7 +8,14 @@ void TvTopBlack::setupObjects() {
         {1, "item1", ItemType::BOND, ConditionType::MINI_GAME_1_CLEARED},
         {2, "item2", ItemType::GOGGLES, ConditionType::MINI_GAME_2_CLEARED},
     });
-    opens<BlueBox>(ObjectName::BOX);
+    // The box stands on the cupboard's front: while a door is open, a tap there shuts it like any tap
+    // beside the doors.
+    setWidgetEvent(widget(ObjectName::BOX), [this] {
+        if (isClose())
+            showNextLayer(BlueBox::create());
+        else
+            closeAll();
+    });
 }
 
 void TvTopBlack::loadLayer() {

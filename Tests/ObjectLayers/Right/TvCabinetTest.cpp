@@ -188,6 +188,14 @@ TEST_F(TvCabinet, EachUpperDoorWaitsForItsOwnGame) {
     tap("TvTopBlack/front");
     EXPECT_FALSE(isShown("TvTopBlack/front/1"));
     EXPECT_FALSE(canReach("TvTopBlack/item2"));
+
+    // The box on the cupboard's front shuts an open door first, and opens only once all are shut.
+    tap("TvTopBlack/#2");
+    tap("TvTopBlack/box");
+    EXPECT_EQ(topView(), "TvTopBlack");
+    EXPECT_FALSE(isShown("TvTopBlack/front/2"));
+    tap("TvTopBlack/box");
+    EXPECT_EQ(topView(), "BlueBox");
 }
 
 TEST_F(TvCabinet, TheBlueBoxHasNoFifthLettersUntilItsClueCanBeSeen) {
