@@ -63,6 +63,7 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLa
         std::string spoil;
         int status;
         std::string line;
+        int lines = 1; // a failed check adds where it failed
     };
     const Case CASES[] = {
         {"rm res/Images/window_icon.png", 0, "error: The picture window_icon.png is missing\n"},
@@ -86,16 +87,19 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLa
         {"rm res/CsvData/Item.csv; printf 'id,isGet,isUse\\n1001,0' >res/CsvData/Item.csv", 1,
          "latchroom: The game's installation is damaged: its Item.csv is damaged: line 2 has 2 cells in "
          "place of "
-         "3. Please install the game again.\n"}};
+         "3. Please install the game again.\n"},
+        {"rm res/CsvData/FileName.csv", 0, "error: Assert failed: FileName.csv is missing\n", 2},
+        {"rm res/CsvData/FileName.csv; echo id,name >res/CsvData/FileName.csv", 0,
+         "error: Assert failed: FileName.csv has no column fileName\n", 2}};
     run("mkdir -p game/bin && cp $(which latchroom) game/bin");
-    for (const auto& [spoil, status, line] : CASES) {
+    for (const auto& [spoil, status, line, lines] : CASES) {
         const int exit = run(
             "rm -rf game/res saves && cp -rs \"$(realpath \"$(dirname \"$(which latchroom)\")/../res\")\" "
             "game/res && (cd game && " +
             spoil + ") && " + UNSEEN + "timeout 60 game/bin/latchroom --data-dir saves --frames 30");
         EXPECT_EQ(WEXITSTATUS(exit), status) << spoil << "\n" << output;
         EXPECT_THAT(output, HasSubstr(line)) << spoil;
-        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), lines) << output;
     }
 }
 
