@@ -1,3 +1,4 @@
+#include "Engine/Backend/System.h"
 #include "Tests/Support/ProgramTest.h"
 
 #include <nlohmann/json.hpp>
@@ -121,10 +122,32 @@ TEST_F(Programs, SettingsThatAreNoFileAreSetAsideAndATableThatIsAPipeKeepsNobody
 }
 
 TEST_F(Programs, WithoutASoundDeviceItRunsAfterOneWarningAndSavesInTheUsersFolder) {
-    EXPECT_EQ(run("XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=dummy latchroom --frames 3"), 0);
-    EXPECT_THAT(output, testing::StartsWith("warning: No sound device"));
-    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-    EXPECT_THAT(readFile("Latchroom/Condition.csv"), HasSubstr("2001,0"));
+    // An empty XDG_DATA_HOME is no folder at all, and not the root.
+    const std::pair<std::string, std::string> CASES[] = {
+        {"XDG_DATA_HOME=$PWD/data", "data/Latchroom/"},
+        {"XDG_DATA_HOME= HOME=$PWD", ".local/share/Latchroom/"}};
+    for (const auto& [variables, folder] : CASES) {
+        EXPECT_EQ(run(variables + " SDL_VIDEODRIVER=dummy latchroom --frames 3"), 0) << variables;
+        EXPECT_THAT(output, testing::StartsWith("warning: No sound device"));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_THAT(readFile(folder + "Condition.csv"), HasSubstr("2001,0")) << variables;
+    }
+    EXPECT_EQ(WEXITSTATUS(run("XDG_DATA_HOME= HOME= SDL_VIDEODRIVER=dummy latchroom --frames 3")), 1);
+    EXPECT_EQ(output, "latchroom: There is no folder to save in: name one with --data-dir\n");
+}
+
+TEST(DataFolder, FollowsTheDesktopsRulesAndTakesAnEmptyOrRelativeVariableForUnset) {
+    const struct {
+        const char *dataHome, *home, *folder;
+    } CASES[] = {{"/d", "/h", "/d/Latchroom/"},
+                 {"", "/h", "/h/.local/share/Latchroom/"},
+                 {nullptr, "/h", "/h/.local/share/Latchroom/"},
+                 {"d", "/h", "/h/.local/share/Latchroom/"},
+                 {"", "", ""},
+                 {nullptr, nullptr, ""}};
+    for (const auto& [dataHome, home, folder] : CASES)
+        EXPECT_EQ(Engine::System::xdgDataFolder("Latchroom", dataHome, home), folder)
+            << (dataHome ? dataHome : "unset") << " " << (home ? home : "unset");
 }
 
 TEST_F(Programs, ARealClickLandsOnItsWidgetInAResizedWindow) {
