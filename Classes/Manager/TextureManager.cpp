@@ -1,14 +1,19 @@
 #include "Manager/TextureManager.h"
 
+#include "Common/Check.h"
 #include "Common/CsvData.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Storage/Files.h"
+
+#include <algorithm>
 
 #include <chrono>
 
 namespace {
 
 constexpr int PICTURE_COUNT = 40;
+constexpr auto LIST = "FileName.csv", COLUMN = "fileName";
 
 std::string pictureName(int number) {
     return std::to_string(number) + ".png";
@@ -18,7 +23,15 @@ std::string pictureName(int number) {
 
 TextureManager::TextureManager() {
     // The list is only read: pictures are loaded when they are first drawn.
-    CsvData::create("FileName.csv")->getValues("fileName");
+    const auto list = CsvData::create(LIST);
+    // The table's own check would not say which file it is.
+    if (std::ranges::find(list->getKeys(), COLUMN) == list->getKeys().end()) {
+        const bool missing = Engine::Files::find(LIST).empty();
+        reportFailedCheck(std::string(LIST) + (missing ? " is missing" : " has no column fileName"),
+                          "Manager/TextureManager", __func__);
+        return;
+    }
+    list->getValues(COLUMN);
 }
 
 double TextureManager::getSec() {

@@ -110,7 +110,8 @@ std::optional<Size> readSize(const std::string& path) {
 }
 
 void reportDamaged(const std::string& path, std::string_view fault) {
-    Log::error("The picture %s is damaged: %s", path.c_str(), std::string(fault).c_str());
+    Log::errorOnce("picture " + path, "The picture %s is damaged: %s", path.c_str(),
+                   std::string(fault).c_str());
 }
 
 bool decode(const std::string& path, const StripSink& sink) {

@@ -34,7 +34,7 @@ int level(float volume) {
 }
 
 void reportDamaged(const std::string& path) {
-    Log::error("The sound %s is damaged: %s", path.c_str(), Mix_GetError());
+    Log::errorOnce("sound " + path, "The sound %s is damaged: %s", path.c_str(), Mix_GetError());
 }
 
 bool isPlaying(const Effect& effect) {

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace Engine::Log {
@@ -50,6 +51,16 @@ void warning(const char* format, ...) {
 }
 
 void error(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    write(Level::Error, format, arguments);
+    va_end(arguments);
+}
+
+void errorOnce(std::string_view about, const char* format, ...) {
+    static std::set<std::string, std::less<>> reported;
+    if (!reported.emplace(about).second)
+        return;
     va_list arguments;
     va_start(arguments, format);
     write(Level::Error, format, arguments);

@@ -20,6 +20,9 @@ enum class Level { Debug, Info, Warning, Error };
 [[gnu::format(printf, 1, 2)]] void info(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void warning(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void error(const char* format, ...);
+// An error about something, such as a damaged file, that the game will meet again and again: only the first
+// report about it is logged. `about` names it, as "picture /game/res/a.png".
+[[gnu::format(printf, 2, 3)]] void errorOnce(std::string_view about, const char* format, ...);
 
 void setVerbose(bool verbose);
 

@@ -33,7 +33,7 @@ void Director::stopAnimation() {
 void Director::step(double seconds) {
     if (!animating_ || paused_)
         return;
-    // A clock set back, or one that has jumped, must not stop or rush every timer.
+    // A clock set back, or one that has jumped, must neither stop every timer nor rush it.
     seconds = std::isfinite(seconds) ? std::clamp(seconds, 0.0, LONGEST_STEP) : 0;
     handleEvent([&] {
         now_ += seconds;

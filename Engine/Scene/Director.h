@@ -61,9 +61,10 @@ public:
     void atEventEnd(std::function<void()> callback);
     bool isHandlingEvent() const { return eventDepth_ > 0; }
 
-    // For hosts. A step that is negative or not a number counts as none, and one longer than LONGEST_STEP as
-    // that long: a stall, a stay in the background or a clock set back does not arrive as one long frame.
-    static constexpr double LONGEST_STEP = 0.05;
+    // For hosts. A step that is negative or not a number counts as none. A slow device's frames are taken
+    // whole, so that its timers keep time; only a step that no frame could take (a stall, a stay in the
+    // background) counts as LONGEST_STEP. The physics runs a long step as several short ones.
+    static constexpr double LONGEST_STEP = 0.25;
     void step(double seconds);
     void touch(TouchPhase phase, Vec2 location);
     // A mouse wheel, in points.

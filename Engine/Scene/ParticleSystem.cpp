@@ -106,7 +106,8 @@ Recipe readRecipe(std::string_view file) try {
     keys.expectNoMore();
     return recipe;
 } catch (const ResourceError& error) {
-    Log::error("Cannot read the particle file %s: %s", std::string(file).c_str(), error.what());
+    Log::errorOnce("particle file " + std::string(file), "Cannot read the particle file %s: %s",
+                   std::string(file).c_str(), error.what());
     return {};
 }
 

@@ -102,18 +102,25 @@ TEST_F(Actions, DuringAFadeBothScenesRunNeitherIsTouchedAndASwitchWaits) {
     EXPECT_EQ(touched, 0);
 }
 
-// As from a host whose clock has been set back or forward, or has broken.
-TEST_F(Actions, TakeAStepThatIsNoNumberOrNegativeAsNoneAndAHugeOneAsAShortOne) {
-    Node* node = add<Node>(scene);
-    int rings = 0;
-    node->runAction(sequence(delay(1), [&] { ++rings; }));
-    const double start = director.now();
+// As from a slow device, and from a host whose clock has been set back or forward, has stalled or has broken.
+TEST_F(Actions, TakeAFramesStepWholeAStallAsAQuarterSecondAndNoNumberOrANegativeStepAsNone) {
     constexpr double INF = std::numeric_limits<double>::infinity();
-    for (const double seconds : {std::nan(""), -INF, -1e9, -0.5, INF, 1e300})
-        director.step(seconds);
-    EXPECT_EQ(director.now() - start, Director::LONGEST_STEP);
-    frames(56);
-    EXPECT_EQ(rings, 0);
-    frames(2);
-    EXPECT_EQ(rings, 1);
+    const struct {
+        double step, advance;
+    } CASES[] = {{0.2, 0.2}, {0.25, 0.25}, {10, 0.25}, {1e300, 0.25}, {std::nan(""), 0},
+                 {-INF, 0},  {-1e9, 0},    {-0.5, 0},  {INF, 0}};
+    for (const auto [step, advance] : CASES) {
+        SCOPED_TRACE(step);
+        Node* node = add<Node>(scene);
+        std::vector<double> rings;
+        const double start = director.now();
+        const auto ring = [&] { rings.push_back(director.now() - start); };
+        node->runAction(sequence(delay(0.1f), ring, delay(0.15f), ring));
+        node->every(0.05f, ring);
+        director.step(step);
+        EXPECT_DOUBLE_EQ(director.now() - start, advance);
+        // Every timer that falls due within the step rings in it, as over as many short frames.
+        EXPECT_EQ(std::ssize(rings), std::lround(advance / 0.05) + (advance >= 0.1) + (advance >= 0.25));
+        node->removeFromParent();
+    }
 }

@@ -119,12 +119,21 @@ TEST_F(Drawing, ReportsMissingAndDamagedResourcesByName) {
     writeFile("cut.qoi", readFile("Test.cutouts/0.qoi").substr(0, 40));
     writeFile("junk.jpg", "\xff\xd8\xff junk");
     writeFile("junk.plist", "<dict><key>");
-    for (const char* picture : {"none.png", "junk.jpg", "cut.png", "cut.qoi"})
-        add<Sprite>(scene, picture);
-    add<ParticleSystem>(scene, "junk.plist");
+    // Each is used over and over, as on every screen of the game, but named once.
+    for (int use = 0; use < 3; ++use) {
+        for (const char* picture : {"none.png", "junk.jpg", "cut.png", "cut.qoi"})
+            add<Sprite>(scene, picture);
+        for (const char* file : {"junk.plist", "none.plist"})
+            add<ParticleSystem>(scene, file);
+    }
     frames(2);
     takeScreenshot();
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(HasSubstr("none.png"), HasSubstr("junk.jpg"), HasSubstr("junk.plist"),
-                            HasSubstr("cut.png"), HasSubstr("cut.qoi")));
+    // A picture loaded afresh, once the last user of its texture has gone.
+    for (const Ref<Node>& child : std::vector(scene->getChildren()))
+        child->removeFromParent();
+    add<Sprite>(scene, "cut.png");
+    takeScreenshot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("none.png"), HasSubstr("junk.jpg"),
+                                          HasSubstr("junk.plist"), HasSubstr("none.plist: it is missing"),
+                                          HasSubstr("cut.png"), HasSubstr("cut.qoi")));
 }

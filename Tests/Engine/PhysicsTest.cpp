@@ -70,3 +70,23 @@ TEST_F(Physics, BodiesFollowATurningParentAndMayChangeInsideACallback) {
     EXPECT_EQ(part->getPosition(), (Vec2{0, 100}));
     EXPECT_EQ(catcher->getPosition(), (Vec2{100, 0}));
 }
+
+// A slow device's frame is as far as the short frames that it stands for: the stone does not pass through.
+TEST_F(Physics, ALongFrameRunsAsFarAsShortFramesWouldAndMissesNoContact) {
+    std::vector<std::pair<Vec2, Vec2>> ends;
+    for (const bool slow : {false, true}) {
+        Node* table = add<Node>(scene);
+        ball(table, {100, 0}, false, 1, 1);
+        Node* stone = ball(table, {0, 0}, true, 1, 1);
+        stone->getPhysicsBody()->velocity = {600, 0};
+        stone->getPhysicsBody()->velocityLimit = 600;
+        for (int frame = 0; frame < 3; ++frame)
+            slow ? director.step(0.2) : frames(12);
+        ends.emplace_back(stone->getPosition(), stone->getPhysicsBody()->velocity);
+        EXPECT_EQ(std::exchange(contacts, 0), 1) << slow;
+        table->removeFromParent();
+    }
+    EXPECT_NEAR(ends[1].first.x, ends[0].first.x, 0.5);
+    EXPECT_NEAR(ends[1].second.x, -600, 0.1);
+    EXPECT_LT(ends[1].first.x, 0);
+}

@@ -1,3 +1,4 @@
+#include "Engine/Backend/System.h"
 #include "Tests/Support/ProgramTest.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,7 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLa
         std::string spoil;
         int status;
         std::string line;
+        int lines = 1; // a failed check adds where it failed
     };
     const Case CASES[] = {
         {"rm res/Images/window_icon.png", 0, "error: The picture window_icon.png is missing\n"},
@@ -85,16 +87,19 @@ TEST_F(Programs, AMissingOrDamagedResourceIsNamedOnceWithWhatIsWrongAndAFontOrLa
          "again.\n"},
         {"rm res/CsvData/Item.csv; printf 'id,isGet,isUse\\n1001,0' >res/CsvData/Item.csv", 1,
          "latchroom: The game's installation is damaged: its Item.csv is damaged: it holds 21 bytes that are "
-         "not the 986 that were installed. Please install the game again.\n"}};
+         "not the 986 that were installed. Please install the game again.\n"},
+        {"rm res/CsvData/FileName.csv", 0, "error: Assert failed: FileName.csv is missing\n", 2},
+        {"rm res/CsvData/FileName.csv; echo id,name >res/CsvData/FileName.csv", 0,
+         "error: Assert failed: FileName.csv has no column fileName\n", 2}};
     run("mkdir -p game/bin && cp $(which latchroom) game/bin");
-    for (const auto& [spoil, status, line] : CASES) {
+    for (const auto& [spoil, status, line, lines] : CASES) {
         const int exit = run(
             "rm -rf game/res saves && cp -rs \"$(realpath \"$(dirname \"$(which latchroom)\")/../res\")\" "
             "game/res && (cd game && " +
             spoil + ") && " + UNSEEN + "timeout 60 game/bin/latchroom --data-dir saves --frames 30");
         EXPECT_EQ(WEXITSTATUS(exit), status) << spoil << "\n" << output;
         EXPECT_THAT(output, HasSubstr(line)) << spoil;
-        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), lines) << output;
     }
 }
 
@@ -116,10 +121,32 @@ TEST_F(Programs, SettingsThatAreNoFileAreSetAsideAndATableThatIsAPipeKeepsNobody
 }
 
 TEST_F(Programs, WithoutASoundDeviceItRunsAfterOneWarningAndSavesInTheUsersFolder) {
-    EXPECT_EQ(run("XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=dummy latchroom --frames 3"), 0);
-    EXPECT_THAT(output, testing::StartsWith("warning: No sound device"));
-    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-    EXPECT_THAT(readFile("Latchroom/Condition.csv"), HasSubstr("2001,0"));
+    // An empty XDG_DATA_HOME is no folder at all, and not the root.
+    const std::pair<std::string, std::string> CASES[] = {
+        {"XDG_DATA_HOME=$PWD/data", "data/Latchroom/"},
+        {"XDG_DATA_HOME= HOME=$PWD", ".local/share/Latchroom/"}};
+    for (const auto& [variables, folder] : CASES) {
+        EXPECT_EQ(run(variables + " SDL_VIDEODRIVER=dummy latchroom --frames 3"), 0) << variables;
+        EXPECT_THAT(output, testing::StartsWith("warning: No sound device"));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_THAT(readFile(folder + "Condition.csv"), HasSubstr("2001,0")) << variables;
+    }
+    EXPECT_EQ(WEXITSTATUS(run("XDG_DATA_HOME= HOME= SDL_VIDEODRIVER=dummy latchroom --frames 3")), 1);
+    EXPECT_EQ(output, "latchroom: There is no folder to save in: name one with --data-dir\n");
+}
+
+TEST(DataFolder, FollowsTheDesktopsRulesAndTakesAnEmptyOrRelativeVariableForUnset) {
+    const struct {
+        const char *dataHome, *home, *folder;
+    } CASES[] = {{"/d", "/h", "/d/Latchroom/"},
+                 {"", "/h", "/h/.local/share/Latchroom/"},
+                 {nullptr, "/h", "/h/.local/share/Latchroom/"},
+                 {"d", "/h", "/h/.local/share/Latchroom/"},
+                 {"", "", ""},
+                 {nullptr, nullptr, ""}};
+    for (const auto& [dataHome, home, folder] : CASES)
+        EXPECT_EQ(Engine::System::xdgDataFolder("Latchroom", dataHome, home), folder)
+            << (dataHome ? dataHome : "unset") << " " << (home ? home : "unset");
 }
 
 TEST_F(Programs, ARealClickLandsOnItsWidgetInAResizedWindow) {

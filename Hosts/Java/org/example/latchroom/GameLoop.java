@@ -20,7 +20,7 @@ public final class GameLoop {
      * @param language a code such as "ja"
      */
     public static native void launch(Class<?> host, String resourceRoot, String dataDirectory, String language);
-    /** Runs one frame of this length: none if it is negative or not a number, and at most 0.05 s. */
+    /** Runs one frame of this length: none if it is negative or not a number, and at most 0.25 s. */
     public static native void step(double seconds);
     /** On the design screen: 640 by 1136, y up. */
     public static native void touch(int phase, float x, float y);
