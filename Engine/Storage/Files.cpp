@@ -103,13 +103,13 @@ std::string find(std::string_view name) {
 }
 
 std::string find(std::string_view name, std::string_view kind, std::string_view askedFor) {
-    static std::set<std::string, std::less<>> reported;
     std::string path = find(name);
-    if (path.empty() && reported.emplace(name).second)
-        Log::error("The %s %s is missing%s", std::string(kind).c_str(), std::string(name).c_str(),
-                   askedFor.empty() || askedFor == name
-                       ? ""
-                       : (" (asked for as " + std::string(askedFor) + ")").c_str());
+    if (path.empty())
+        Log::errorOnce(std::string(kind) + " " + std::string(name), "The %s %s is missing%s",
+                       std::string(kind).c_str(), std::string(name).c_str(),
+                       askedFor.empty() || askedFor == name
+                           ? ""
+                           : (" (asked for as " + std::string(askedFor) + ")").c_str());
     return path;
 }
 

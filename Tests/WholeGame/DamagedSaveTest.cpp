@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -33,7 +34,16 @@ using Files = std::map<std::string, std::string>;
 struct Damage {
     std::string name;
     std::function<void(Files& current, Files& previous, const std::string& dir)> apply;
+    // The kind of damage, for the figures: "one save", "both saves", "no records", "mixed", "in the way",
+    // "settings".
+    std::string set = "one save";
 };
+
+void removeRecords(const std::string& dir) {
+    for (const auto& file : fs::directory_iterator(dir))
+        if (file.path().filename().string().starts_with("Save.record"))
+            fs::remove(file);
+}
 
 std::vector<std::string> linesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -65,7 +75,8 @@ const std::vector<std::pair<std::string, std::function<std::vector<std::string>(
          }},
     };
 
-std::vector<Damage> damagesOf(const Files& save, uint32_t seed) {
+// `earlier` is the save of a few deeds before, for tables mixed from two moments.
+std::vector<Damage> damagesOf(const Files& save, const Files& earlier, uint32_t seed) {
     std::vector<Damage> damages;
     for (const auto& table : TABLES) {
         const std::string whole = save.at(table);
@@ -74,34 +85,43 @@ std::vector<Damage> damagesOf(const Files& save, uint32_t seed) {
         for (size_t cut = 0; cut < whole.size(); cut += step)
             damages.push_back({table + " cut at " + std::to_string(cut),
                                [=](Files& current, Files&, auto&) { current[table].resize(cut); }});
-        // Both cut where a row ends would be a table of another version, whose missing rows start afresh.
+        // Cuts where a row ends among them, which leave a table of fewer rows that is as well formed.
         for (size_t cut = 1; cut < whole.size(); cut += step * 9)
-            if (whole[cut] != '\n' && whole[cut - 1] != '\n')
-                damages.push_back({table + " cut at " + std::to_string(cut) + " in both saves",
-                                   [=](Files& current, Files& previous, auto&) {
-                                       current[table].resize(cut);
-                                       previous[table].resize(std::min(cut, previous[table].size()));
-                                   }});
+            damages.push_back({table + " cut at " + std::to_string(cut) + " in both saves",
+                               [=](Files& current, Files& previous, auto&) {
+                                   current[table].resize(cut);
+                                   previous[table].resize(std::min(cut, previous[table].size()));
+                               },
+                               "both saves"});
+        for (size_t end = whole.find('\n'); end != std::string::npos; end = whole.find('\n', end + 1))
+            damages.push_back({table + " cut where line " +
+                                   std::to_string(std::ranges::count(whole.substr(0, end), '\n') + 1) +
+                                   " ends, without records",
+                               [=](Files& current, Files&, auto& dir) {
+                                   current[table].resize(end);
+                                   removeRecords(dir);
+                               },
+                               "no records"});
         for (size_t row = 1; row < lines.size(); ++row)
             for (const auto& [kind, change] : ROW_DAMAGES)
                 for (const bool both : {false, true})
-                    if (!both || (kind.find("no row") == kind.npos && kind != "gone")) // else another version
-                        damages.push_back({table + " line " + std::to_string(row + 1) + " " + kind +
-                                               (both ? " in both saves" : ""),
-                                           [=](Files& current, Files& previous, auto&) {
-                                               for (Files* files : {&current, &previous}) {
-                                                   auto damaged = linesOf(files->at(table));
-                                                   if (row < damaged.size()) {
-                                                       const auto into = change(damaged[row]);
-                                                       damaged.erase(damaged.begin() + row);
-                                                       damaged.insert(damaged.begin() + row, into.begin(),
-                                                                      into.end());
-                                                   }
-                                                   (*files)[table] = joined(damaged);
-                                                   if (!both)
-                                                       break;
+                    damages.push_back({table + " line " + std::to_string(row + 1) + " " + kind +
+                                           (both ? " in both saves" : ""),
+                                       [=](Files& current, Files& previous, auto&) {
+                                           for (Files* files : {&current, &previous}) {
+                                               auto damaged = linesOf(files->at(table));
+                                               if (row < damaged.size()) {
+                                                   const auto into = change(damaged[row]);
+                                                   damaged.erase(damaged.begin() + row);
+                                                   damaged.insert(damaged.begin() + row, into.begin(),
+                                                                  into.end());
                                                }
-                                           }});
+                                               (*files)[table] = joined(damaged);
+                                               if (!both)
+                                                   break;
+                                           }
+                                       },
+                                       both ? "both saves" : "one save"});
         damages.push_back(
             {table + " with every row twice, all set first", [=](Files& current, Files&, auto&) {
                  auto doubled = lines;
@@ -135,15 +155,56 @@ std::vector<Damage> damagesOf(const Files& save, uint32_t seed) {
                                current[table] += "\n" + lines.back() + std::string(1 << 20, ' ');
                            }});
     }
+    for (const auto& table : TABLES) {
+        damages.push_back({table + " from a few deeds before",
+                           [=](Files& current, Files&, auto&) { current[table] = earlier.at(table); },
+                           "mixed"});
+        damages.push_back({table + " from a few deeds before, without records",
+                           [=](Files& current, Files&, auto& dir) {
+                               current[table] = earlier.at(table);
+                               removeRecords(dir);
+                           },
+                           "mixed"});
+        for (const std::string& name : std::vector<std::string>{
+                 table + ".new", table + ".previous", std::string("Save.record.new"),
+                 std::string("Save.record.new.tmp"), std::string("Save.record.previous")}) {
+            const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> obstacles{
+                {"a folder", [](auto& path) { fs::create_directories(path + "/inside"); }},
+                {"a pipe", [](auto& path) { ::mkfifo(path.c_str(), 0644); }},
+                {"a link", [](auto& path) { fs::create_symlink(path + ".elsewhere", path); }},
+                {"a link to a full disk", [](auto& path) { fs::create_symlink("/dev/full", path); }},
+            };
+            for (const auto& [kind, put] : obstacles)
+                damages.push_back({kind + " at " + name,
+                                   [=](Files&, Files& previous, auto& dir) {
+                                       if (name == table + ".previous")
+                                           previous.erase(table);
+                                       fs::remove_all(dir + name);
+                                       put(dir + name);
+                                   },
+                                   "in the way"});
+        }
+    }
+    for (const auto& [kind, bytes] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"emptied", ""},
+             {"as rubbish", "{\"flg\": [1, {"},
+             {"with a word for a flag", "{\"flg\": \"yes\"}"}})
+        damages.push_back({"Settings.json " + kind,
+                           [=](Files&, Files&, auto& dir) { std::ofstream(dir + "Settings.json") << bytes; },
+                           "settings"});
+    damages.push_back(
+        {"the records removed", [](Files&, Files&, auto& dir) { removeRecords(dir); }, "no records"});
     damages.push_back({"both tables cut short", [](Files& current, Files&, auto&) {
                            for (const char* table : {"Item.csv", "Condition.csv"})
                                current[table].resize(current[table].size() / 2);
                        }});
-    damages.push_back({"both tables cut short in both saves", [](Files& current, Files& previous, auto&) {
+    damages.push_back({"both tables cut short in both saves",
+                       [](Files& current, Files& previous, auto&) {
                            for (Files* files : {&current, &previous})
                                for (const char* table : {"Item.csv", "Condition.csv"})
                                    (*files)[table].resize((*files)[table].size() * 2 / 3);
-                       }});
+                       },
+                       "both saves"});
     return damages;
 }
 
@@ -202,25 +263,26 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
     ASSERT_GT(saves, 10);
     std::vector<std::pair<int, Damage>> cases;
     for (int number = 0; number < saves; ++number)
-        for (auto& damage : damagesOf(filesOf(snapshot(number), ""), number))
+        for (auto& damage :
+             damagesOf(filesOf(snapshot(number), ""), filesOf(snapshot(std::max(number - 2, 0)), ""), number))
             cases.emplace_back(number, std::move(damage));
 
     const size_t sample = std::min(sampleSize(), cases.size());
     const auto hintsOf = [](int number) { return number * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2; };
-    // Of the flags that the save had set, with the save before it sound, and with both damaged.
-    struct Worst {
-        int lost = 0, of = 0;
+    // Of the flags that the save had set, for each kind of damage.
+    struct Figures {
+        int tried = 0, finished = 0, lost = 0, worst = 0, of = 0;
         std::string where;
     };
-    std::array<Worst, 2> worst;
-    int tried = 0;
-    for (size_t taken = GetParam(); taken < sample && !HasFailure(); taken += SHARES, ++tried) {
+    std::map<std::string, Figures> figures;
+    for (size_t taken = GetParam(); taken < sample && !HasFailure(); taken += SHARES) {
         const auto& [number, damage] = cases[taken * cases.size() / sample];
         const std::string where =
             "the save after " + std::to_string(hintsOf(number)) + " hints, " + damage.name;
         SCOPED_TRACE(where);
         const std::string earned = readFile("saves/" + std::to_string(number) + "/earned");
         putBack(number, damage);
+        const bool inTheWay = damage.set == "in the way";
         inOwnProcess([&] {
             launch();
             const std::string recovered = progress();
@@ -230,23 +292,30 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
                 lost += earned[flag] > recovered[flag];
             writeFile("lost", std::to_string(lost));
             takeErrors();
-            // Most damage leads back to the same few saves, which need be played out only once.
+            // Most damage leads back to the same few saves, which need be played out only once; what stands
+            // in the way of saving is played out every time, and no save may fail.
             const std::string played = recovered + (DataManager::getInstance().getKettleFlg() ? "k" : "");
-            if (readFile("saves/finished").find(played + "\n") != std::string::npos)
+            if (!inTheWay && readFile("saves/finished").find(played + "\n") != std::string::npos)
                 return;
             EXPECT_EQ(runCommand(*this, "finish"), R"({"ok":true,"finished":true})");
+            EXPECT_THAT(takeErrors(), testing::Each(testing::Not(testing::HasSubstr("Could not save"))));
             writeFile("saves/finished", readFile("saves/finished") + played + "\n");
         });
-        Worst& kind = worst[damage.name.ends_with("in both saves")];
-        if (const int lost = std::stoi(readFile("lost")); lost > kind.lost)
-            kind = {lost, static_cast<int>(std::ranges::count(earned, '1')), where};
+        Figures& set = figures[damage.set];
+        const int lost = std::stoi(readFile("lost"));
+        ++set.tried;
+        set.finished += !HasFailure();
+        set.lost += lost;
+        if (lost >= set.worst)
+            set = {set.tried, set.finished, set.lost, lost, static_cast<int>(std::ranges::count(earned, '1')),
+                   where};
     }
-    std::cout << "Of " << cases.size() << " damaged saves, this share tried " << tried << " and finished "
-              << (HasFailure() ? "not all" : "every one") << ".\n";
-    for (const auto& [kind, name] :
-         {std::pair{worst[0], "the save before it sound"}, {worst[1], "both damaged"}})
-        std::cout << "With " << name << ", the worst lost " << kind.lost << " of " << kind.of
-                  << " flags: " << kind.where << "\n";
+    std::cout << "Of " << cases.size() << " damaged saves, this share tried:\n";
+    for (const auto& [name, set] : figures)
+        std::cout << "  " << name << ": " << set.tried
+                  << " tried, all started, none granted anything unearned, " << set.finished
+                  << " finished; lost " << double(set.lost) / set.tried << " flags on average, " << set.worst
+                  << " of " << set.of << " at worst: " << set.where << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Damaged, testing::Range(0, SHARES));
