@@ -135,7 +135,212 @@ private:
     std::ostringstream faults_;
 };
 
+// Where each hotspot's picture shows: its own art and that of the untouchable nodes inside it, and the
+// scenery that lies wholly within its box and no later one's, as a window does in the hotspot for its corner.
+// A hotspot drawn in front takes every touch in its box, so it must not reach over any of that.
+class Overlaps {
+public:
+    explicit Overlaps(std::string file) : file_(std::move(file)) {}
+
+    void check(const LayoutNode& root) {
+        forEachPanel(root, [&](const LayoutNode& panel) { checkPanel(panel); });
+    }
+
+    std::string faults() const { return faults_.str(); }
+
+private:
+    struct Hotspot {
+        const LayoutNode* node;
+        Box box;
+        std::vector<std::pair<int, int>> picture; // the solid pixels that it answers for
+        std::vector<std::pair<int, int>> own; // those of its own art, which nothing behind it shows through
+    };
+
+    template <class Visit>
+    static void forEachPanel(const LayoutNode& node, const Visit& visit) {
+        if (node.flag("data-hidden"))
+            return;
+        if (node.kind == "panel")
+            visit(node);
+        for (const auto& child : node.children)
+            forEachPanel(child, visit);
+    }
+
+    static void addSolid(const LayoutNode& node, std::vector<std::pair<int, int>>& into) {
+        if (!node.art || node.scale().x != 1 || node.scale().y != 1)
+            return;
+        const Box& place = node.art->place();
+        const auto alphas = node.art->alphas();
+        const int width = static_cast<int>(place.width);
+        for (size_t at = 0; at < alphas.size(); ++at)
+            if (alphas[at] >= SOLID)
+                into.emplace_back(static_cast<int>(place.x) + static_cast<int>(at) % width,
+                                  static_cast<int>(place.y) + static_cast<int>(at) / width);
+    }
+
+    static void addOwnArt(const LayoutNode& node, std::vector<std::pair<int, int>>& into) {
+        if (startsTransparent(node))
+            return;
+        addSolid(node, into);
+        for (const auto& child : node.children)
+            if (!(child.element && child.touchable()) && !child.flag("data-hidden"))
+                addOwnArt(child, into);
+    }
+
+    // Hotspots in the order in which they are drawn, and the scenery outside them, down to nested panels.
+    void collect(const LayoutNode& node, std::vector<const LayoutNode*>& scenery) {
+        const auto& children = node.children;
+        for (size_t at = 0; at < children.size(); ++at) {
+            const LayoutNode& child = children[at];
+            if (child.flag("data-hidden") || child.kind == "panel")
+                continue;
+            if (child.element && child.touchable()) {
+                if (isCoveredBySibling(children, at))
+                    continue;
+                Hotspot& hotspot =
+                    hotspots_.emplace_back(&child, scaledAbout(child.box, child.pivot, child.scale()));
+                addOwnArt(child, hotspot.own);
+                hotspot.picture = hotspot.own;
+                collect(child, scenery);
+            } else {
+                if (child.art)
+                    scenery.push_back(&child);
+                collect(child, scenery);
+            }
+        }
+    }
+
+    static bool isCoveredBySibling(const std::vector<LayoutNode>& siblings, size_t at) {
+        for (size_t later = at + 1; later < siblings.size(); ++later)
+            if (siblings[later].element && siblings[later].touchable() &&
+                !siblings[later].flag("data-hidden") && covers(siblings[later].box, siblings[at].box))
+                return true;
+        return false;
+    }
+
+    // Hands each connected piece of scenery to the frontmost hotspot whose box holds it whole.
+    void attribute(const LayoutNode& art) {
+        if (art.scale().x != 1 || art.scale().y != 1)
+            return;
+        const Box& place = art.art->place();
+        const int width = static_cast<int>(place.width), height = static_cast<int>(place.height);
+        auto alphas = art.art->alphas();
+        std::vector<int> stack;
+        for (int start = 0; start < width * height; ++start) {
+            if (alphas[start] < SOLID)
+                continue;
+            std::vector<std::pair<int, int>> piece;
+            Box bounds{1e9, 1e9, 0, 0};
+            double right = -1e9, bottom = -1e9;
+            alphas[start] = 0;
+            stack.assign(1, start);
+            while (!stack.empty()) {
+                const int at = stack.back();
+                stack.pop_back();
+                const int x = at % width, y = at / width;
+                piece.emplace_back(static_cast<int>(place.x) + x, static_cast<int>(place.y) + y);
+                bounds.x = std::min(bounds.x, place.x + x);
+                bounds.y = std::min(bounds.y, place.y + y);
+                right = std::max(right, place.x + x + 1);
+                bottom = std::max(bottom, place.y + y + 1);
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < width && ny < height && alphas[ny * width + nx] >= SOLID) {
+                        alphas[ny * width + nx] = 0;
+                        stack.push_back(ny * width + nx);
+                    }
+                }
+            }
+            bounds.width = right - bounds.x;
+            bounds.height = bottom - bounds.y;
+            for (auto hotspot = hotspots_.rbegin(); hotspot != hotspots_.rend(); ++hotspot)
+                if (covers(hotspot->box.grown(RIM), bounds)) {
+                    hotspot->picture.insert(hotspot->picture.end(), piece.begin(), piece.end());
+                    break;
+                }
+        }
+    }
+
+    static bool inside(const Box& box, const std::pair<int, int>& pixel) {
+        return pixel.first >= box.x && pixel.first < box.right() && pixel.second >= box.y &&
+               pixel.second < box.bottom();
+    }
+
+    void checkPanel(const LayoutNode& panel) {
+        hotspots_.clear();
+        std::vector<const LayoutNode*> scenery;
+        collect(panel, scenery);
+        for (const LayoutNode* art : scenery)
+            attribute(*art);
+        for (size_t behind = 0; behind < hotspots_.size(); ++behind)
+            for (size_t front = behind + 1; front < hotspots_.size(); ++front)
+                checkPair(hotspots_[behind], hotspots_[front]);
+    }
+
+    // Keys side by side share only their edges, where a wavy stripe may spill into the next one; a knob on a
+    // door lies wholly within the door's box, and is what a tap there means.
+    static bool reachesOver(const Box& front, const Box& behind) {
+        const double width = std::min(front.right(), behind.right()) - std::max(front.x, behind.x),
+                     height = std::min(front.bottom(), behind.bottom()) - std::max(front.y, behind.y);
+        return std::min(width, height) > RIM && !covers(behind.grown(RIM), front);
+    }
+
+    void checkPair(const Hotspot& behind, const Hotspot& front) {
+        if (!reachesOver(front.box, behind.box))
+            return;
+        std::vector<std::pair<int, int>> covered;
+        std::ranges::copy_if(behind.picture, std::back_inserter(covered),
+                             [&](const auto& pixel) { return inside(front.box, pixel); });
+        if (std::ssize(covered) <= RIM * RIM)
+            return;
+        std::ranges::sort(covered);
+        auto frontArt = front.own;
+        std::ranges::sort(frontArt);
+        std::vector<std::pair<int, int>> seen;
+        std::ranges::set_difference(covered, frontArt, std::back_inserter(seen));
+        if (std::ssize(seen) <= RIM * RIM)
+            return;
+        Box where{1e9, 1e9, 0, 0};
+        double right = -1e9, bottom = -1e9;
+        for (const auto& [x, y] : seen) {
+            where.x = std::min<double>(where.x, x), where.y = std::min<double>(where.y, y);
+            right = std::max<double>(right, x + 1), bottom = std::max<double>(bottom, y + 1);
+        }
+        where.width = right - where.x, where.height = bottom - where.y;
+        faults_ << file_ << " \"" << front.node->name << "\" takes the touches for " << seen.size()
+                << " pixels of \"" << behind.node->name << "\" in " << std::lround(where.width) << " × "
+                << std::lround(where.height) << " at (" << std::lround(where.x) << ", "
+                << std::lround(where.y) << ")\n";
+    }
+
+    std::string file_;
+    std::vector<Hotspot> hotspots_;
+    std::ostringstream faults_;
+};
+
+std::vector<std::filesystem::path> layouts() {
+    std::vector<std::filesystem::path> found;
+    for (const auto& file : filesUnder(sourceFolder() + "Resources/res")) {
+        const std::string name = file.string();
+        if (file.extension() == ".svg" && !name.ends_with(".part.svg") && !name.ends_with(".png.svg") &&
+            !name.ends_with(".jpg.svg"))
+            found.push_back(file);
+    }
+    return found;
+}
+
 } // namespace
+
+// A hotspot in front never takes the touches meant for what another one shows: the whale before the exit
+// leaves the gauge beside it and the window over the cabinet to theirs.
+TEST(Hotspots, LeaveOneAnothersPicturesAlone) {
+    const Props props(sourceFolder() + "Resources/props");
+    for (const auto& file : layouts()) {
+        Overlaps overlaps(file.filename());
+        overlaps.check(cutOut(Document(file, props)));
+        EXPECT_EQ(overlaps.faults(), "");
+    }
+}
 
 // What looks tappable answers, and only there: every hotspot is big enough for a finger and covers what it
 // draws, so a picture cannot outgrow its touch area unseen.

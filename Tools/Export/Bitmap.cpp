@@ -74,6 +74,13 @@ Box Bitmap::ink(uint8_t leastAlpha) const {
                         : Box{};
 }
 
+std::vector<uint8_t> Bitmap::alphas() const {
+    std::vector<uint8_t> out(static_cast<size_t>(width()) * height());
+    std::transform(pixels(), pixels() + out.size(), out.begin(),
+                   [](uint32_t pixel) { return static_cast<uint8_t>(pixel >> 24); });
+    return out;
+}
+
 Bitmap Bitmap::cropped(const Box& box) const {
     const double left = std::max(box.x, place_.x), top = std::max(box.y, place_.y);
     Bitmap part({left, top, std::min(box.right(), place_.right()) - left,

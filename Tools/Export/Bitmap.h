@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Export {
 
@@ -26,6 +27,8 @@ public:
     // The box round all that is at least this opaque.
     Box ink(uint8_t leastAlpha = 1) const;
     Bitmap cropped(const Box& box) const;
+    // The opacity of every pixel, row by row from the top.
+    std::vector<uint8_t> alphas() const;
     // The colour of every pixel, if they are all the same.
     std::optional<Rgba> uniformColour() const;
 

@@ -12,9 +12,9 @@ void HomeLayer::setupBackObjects() {
 }
 
 void HomeLayer::loadBackObjects() {
-    // The pulley opens the window wherever it is pulled from; the window corner plays the opening on the next
-    // visit, but from across the room the window is open already.
-    backWall.showIf(ObjectName::WINDOW, isComplate(ConditionType::WINDOW_SOLVED));
+    // The window corner swings the window open when it is next shown after the pulley lock is solved, from
+    // the corner itself or from the fireplace; until then the window stays frosted from here too.
+    backWall.showIf(ObjectName::WINDOW, isComplate(ConditionType::WINDOW_OPEN));
     backWall.showIf(ObjectName::BINOCULARS, !isComplate(ConditionType::BINOCULARS_SOLVED)); // their caps
     backWall.showIf(ObjectName::OPEN, isComplate(ConditionType::SUITCASE_OPEN));
     BackWall::showSuitcaseSpanner(backWall.inside(ObjectName::OPEN));

@@ -13,7 +13,7 @@ constexpr auto SHY = "shy";
 void FrontWall::seatPenguin(Node* penguin, Node* flipper, Node* peeker) {
     peeker->setVisible(isPenguinComing());
     penguin->setVisible(isPenguinSeated());
-    penguin->child(SHY)->setVisible(isTunaWhole());
+    penguin->child(SHY)->setVisible(isTunaJustServed());
     if (!penguin->isVisible()) {
         flipper->stopAllActions();
         flipper->setVisible(false);

@@ -46,15 +46,23 @@ inline bool isPoleHeld() {
     return isUse(ItemType::GOLF_CLUB) && !isBonusStage();
 }
 
+// A tuna has been served and nobody has looked away since: the next wall turn sees it eaten in the escape,
+// and brings the penguin in the hunt.
+inline bool isTunaJustServed() {
+    return (isUse(ItemType::MAGURO) && !isComplate(ConditionType::MAGURO_SERVED)) ||
+           (isUse(ItemType::MAGURO_2) && !isComplate(ConditionType::BONUS_MAGURO_SERVED));
+}
+
 // In the hunt the served tuna waits for the penguin, which will not come to the table while anyone looks.
 inline bool isPenguinComing() {
     return isHiding(LocationType::PENGUIN) && isUse(ItemType::MAGURO_2) &&
            !isComplate(ConditionType::BONUS_MAGURO_SERVED);
 }
 
-// Shows the penguin waving its flipper, or neither of them. While the whole tuna waits on its plate, the
-// penguin is too shy to eat it with anyone looking (its child "shy"); before it has come for the hunt's
-// tuna, it peeks over the chair's back ("peeker") and says as much.
+// Shows the penguin waving its flipper, or neither of them. While a tuna has just been served, the penguin
+// is too shy to eat it with anyone looking (its child "shy"); before it has come for the hunt's tuna, it
+// peeks over the chair's back ("peeker") and says as much. Once it sits waiting to be caught it says
+// nothing: the move then is to tap it.
 inline constexpr auto PEEKER = "peek";
 void seatPenguin(Node* penguin, Node* flipper, Node* peeker);
 

@@ -2,6 +2,7 @@
 #include "ObjectLayers/Left/BathTabView.h"
 #include "ObjectLayers/Left/FaucetView.h"
 #include "ObjectLayers/Left/LeftWall.h"
+#include "ObjectLayers/Left/Mammoth.h"
 #include "ObjectLayers/Left/RedDrawer.h"
 #include "ObjectLayers/Left/SweaterDoor.h"
 
@@ -25,5 +26,7 @@ void HomeLayer::loadLeftObjects() {
 
     leftWall.showIf(ObjectName::SWEATER, !LeftWall::isBoatWound());
     leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());
+    // The door is drawn shut from here, so the hunt's mammoth puts its trunk out under it while it waits.
+    leftWall.showIf(ObjectName::BONUS, Mammoth::isDancing());
     leftWall.showIf(ObjectName::MAGURO, LeftWall::isTunaInBath());
 }

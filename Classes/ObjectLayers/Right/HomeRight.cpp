@@ -29,5 +29,5 @@ void HomeLayer::loadRightObjects() {
     rightWall.showIf(ObjectName::PHONE, isUse(ItemType::PHONE));
     RightWall::showPhoneScreen(rightWall.inside(ObjectName::PHONE));
 
-    RightWall::showHut(rightWall);
+    RightWall::showHutFromAfar(rightWall);
 }

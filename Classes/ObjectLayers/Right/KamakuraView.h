@@ -10,7 +10,10 @@ class KamakuraView : public RoomView<KamakuraView> {
 public:
     static constexpr auto LAYER_NAME = "KamakuraView.csb";
 
-    void loadLayer() override { RightWall::showHut(*this); }
+    void loadLayer() override {
+        RightWall::showHutLever(*this);
+        RightWall::showHutDoor(*this);
+    }
 
 private:
     void setupObjects() override {

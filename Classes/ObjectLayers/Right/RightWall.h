@@ -60,17 +60,30 @@ inline bool isHutUnlocked() {
     return isBonusStage() && isUse(ItemType::KEY_DOOR_2);
 }
 
-// The hut's door during the hunt, shut ("close") or swung wide ("key"), and the gull behind it.
+// The gull waits in the hut, once its door is unlocked, until it is caught.
+inline bool isGullInHut() {
+    return isHutUnlocked() && !isGet(ItemType::BONUS_GULL);
+}
+
+// The hut's door during the hunt up close, shut ("close", faded out as it swings) or swung wide with the
+// key in it ("key"), and the gull behind it.
 inline void showHutDoor(const NamedNodes& view) {
     view.opaqueIf(ObjectName::CLOSE, isHutShut());
     view.showIf(ObjectName::KEY, isHutUnlocked());
-    view.showIf(ObjectName::BONUS, isHutUnlocked() && !isGet(ItemType::BONUS_GULL));
+    view.showIf(ObjectName::BONUS, isGullInHut());
 }
 
-// The hut from outside: the stage's lever ("item") behind the icicles until it is drawn out, and the door.
-inline void showHut(const NamedNodes& view) {
+// The stage's lever ("item") behind the hut's icicles until it is drawn out.
+inline void showHutLever(const NamedNodes& view) {
     view.showIf(ObjectName::ITEM, !isGet(hutLever()));
-    showHutDoor(view);
+}
+
+// The hut across the room: its lever, its door shut ("close") or open ("open"), and the gull behind it.
+inline void showHutFromAfar(const NamedNodes& wall) {
+    showHutLever(wall);
+    wall.showIf(ObjectName::CLOSE, isHutShut());
+    wall.showIf(ObjectName::OPEN, isHutUnlocked());
+    wall.showIf(ObjectName::BONUS, isGullInHut());
 }
 
 // The match stands in the open blue box (its "match") until it is taken.

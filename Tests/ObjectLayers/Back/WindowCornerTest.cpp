@@ -41,22 +41,36 @@ TEST_F(BackWindowCorner, TheBinocularsShowTheBearOnceTheWindowIsOpen) {
     go(BACK, {"left", "binoculars"});
     EXPECT_EQ(topView(), "Window");
 
-    // Solved from beside the fireplace, the window is open from across the room, and opens in the window
-    // corner when that is next seen.
+    // Solved from beside the fireplace, the window stays frosted from across the room until the window
+    // corner is next seen and swings it open.
     go(BACK, {"center", "fire", "window"});
     pressKeys("3124");
     awaitOpening();
     turnTo(BACK);
-    EXPECT_THAT(shown({"window", "binoculars"}), ElementsAre("window"));
+    EXPECT_THAT(shown({"window", "binoculars"}), IsEmpty());
     tap(here("left"));
     EXPECT_THAT(shown({"open", "beer", "obj"}), IsEmpty());
     awaitOpening();
     EXPECT_THAT(shown({"open", "beer"}), ElementsAre("open", "beer"));
+    back();
+    EXPECT_THAT(shown({"window"}), ElementsAre("window"));
 
-    tap(here("binoculars"));
+    go(BACK, {"left", "binoculars"});
     EXPECT_EQ(topView(), "HelpBeer");
     turnTo(BACK);
     EXPECT_TRUE(isShown(here("window")));
+}
+
+TEST_F(BackWindowCorner, SolvedInTheCornerTheWindowOpensThereAndThenFromAcrossTheRoom) {
+    start({.used = {LEVER}});
+    go(BACK, {"left", "obj"});
+    pressKeys("3124");
+    waitUntil([&] { return topView() == "SuitCaseView"; }, 3);
+    EXPECT_THAT(shown({"open", "obj"}), IsEmpty()) << "the opening plays a second after the lock is gone";
+    awaitOpening();
+    EXPECT_THAT(shown({"open", "beer"}), ElementsAre("open", "beer"));
+    back();
+    EXPECT_THAT(shown({"window"}), ElementsAre("window"));
 }
 
 TEST_F(BackWindowCorner, InTheHuntThereIsNothingToSeeOutside) {

@@ -96,10 +96,19 @@ TEST_F(PenguinTest, ComesForTheHuntsTunaAndIsCaught) {
             back();
     }
 
+    // Seated, it waits to be caught, and no longer asks the player to look away.
     turnTo(RIGHT);
     go(FRONT, {"left", "fish"});
-    EXPECT_FALSE(isShown("Chair/peek"));
-    EXPECT_TRUE(isShown("Chair/obj/shy"));
+    for (const std::string penguin : {"Chair/obj", "ExtinguisherView/obj", "HomeLayer/front/1"}) {
+        EXPECT_TRUE(isShown(penguin)) << penguin;
+        EXPECT_FALSE(isShown(penguin + "/shy")) << penguin;
+        EXPECT_FALSE(isShown(penguin.substr(0, penguin.rfind('/')) + "/peek")) << penguin;
+        if (topView() != "HomeLayer")
+            back();
+    }
+    turnTo(RIGHT);
+    go(FRONT, {"left", "fish"});
+    EXPECT_FALSE(isShown("Chair/obj/shy")) << "after another wall turn";
     for (const bool raised : {true, false, true})
         waitUntil([&] { return isShown("Chair/hand") == raised; }, 0.3);
     take("Chair/obj");

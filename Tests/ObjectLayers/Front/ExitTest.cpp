@@ -205,6 +205,25 @@ TEST_F(DoorTest, InTheHuntItOpensButLeadsNowhere) {
 
 using WhaleTest = GameTest;
 
+// The whale's hotspot reaches from the clock to its tail and leaves the things beside it to their own.
+TEST_F(WhaleTest, TakesTheTouchesOnItselfAndNotOnItsNeighbours) {
+    const struct {
+        Engine::Vec2 at;
+        const char* opens;
+    } taps[]{{inView(440, 235), "Golf"},             // the gauge's left half
+             {inView(200, 180), "ExtinguisherView"}, // the right edge of the window over the cabinet
+             {inView(320, 128), "Whale"},            // the clock
+             {inView(424, 452), "Whale"},            // its tail
+             {inView(208, 520), "Whale"}};           // its nose
+    start();
+    for (const auto& [at, opens] : taps) {
+        turnTo(FRONT);
+        tapAt(at);
+        settle();
+        EXPECT_EQ(topView(), opens) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(WhaleTest, SingsInTheHuntUntilItIsCaught) {
     startHunt({.complete = {RECORDER_PLAYED}});
     EXPECT_TRUE(isShown("HomeLayer/front/music1"));

@@ -193,6 +193,8 @@ TEST_F(RedChest, InTheHuntOneTurnOfTheSecondLeverPlaysTheTune) {
     tap("RedDrawer/obj");
     back();
     EXPECT_EQ(node("RedDrawer/action_").runningActionCount(), 1);
+    back();
+    EXPECT_TRUE(isShown("HomeLayer/left/bonus")) << "the mammoth has come to the door";
 }
 
 } // namespace

@@ -143,10 +143,20 @@ TEST_F(IceCave, InTheHuntItIsEmptyUntilTheTunePlays) {
     back();
     for (const auto part : {"SweaterDoor/image", "SweaterDoor/dancing"})
         EXPECT_FALSE(isShown(part)) << part;
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/left/bonus")) << "nothing waits behind the door";
 }
 
 TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
     startHunt({.complete = {RECORDER_PLAYED}});
+    // From across the room the door is shut, and the mammoth's trunk peeks out under it. The trunk is the
+    // door's: a tap on it goes to the door.
+    turnTo(LEFT);
+    ASSERT_TRUE(isShown("HomeLayer/left/bonus"));
+    tapAt(node("HomeLayer/left/bonus").getWorldBox().centre());
+    settle();
+    EXPECT_EQ(topView(), "SweaterDoor");
+    back();
     enter();
     back();
     EXPECT_TRUE(isShown("SweaterDoor/dancing"));
@@ -162,6 +172,8 @@ TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
         EXPECT_FALSE(node(part).isVisible()) << part;
     back();
     EXPECT_FALSE(isShown("SweaterDoor/dancing"));
+    back();
+    EXPECT_FALSE(isShown("HomeLayer/left/bonus"));
     enter();
     EXPECT_FALSE(canReach("Mammoth/2"));
 }

@@ -35,6 +35,8 @@ TEST_F(SnowHut, OnlyTheMagnetDrawsTheLeverOut) {
     EXPECT_FALSE(isShown("KamakuraView/item"));
     back();
     EXPECT_FALSE(isShown("HomeLayer/right/item"));
+    for (const char* door : {"HomeLayer/right/close", "HomeLayer/right/open"})
+        EXPECT_FALSE(findNode(door)->isVisible()) << door << ": the hut has no door before the hunt";
 }
 
 TEST_F(SnowHut, UsesUpTheMagnetEvenIfAnotherItemIsSelectedDuringThePull) {
@@ -67,6 +69,7 @@ TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {
     startHunt();
     turnTo(RIGHT);
     EXPECT_TRUE(isShown("HomeLayer/right/close"));
+    EXPECT_FALSE(findNode("HomeLayer/right/open")->isVisible());
     EXPECT_TRUE(isShown("HomeLayer/right/item")) << "the hunt's lever is in the hut";
     go(RIGHT, {"right", "open"});
     EXPECT_TRUE(isShown("Kamakura/close"));
@@ -82,8 +85,8 @@ TEST_F(SnowHut, InTheHuntTheKeyFreesTheGullAndOnlyThenTheLever) {
     EXPECT_TRUE(isShown("KamakuraView/bonus"));
     EXPECT_TRUE(isShown("KamakuraView/key"));
     back();
-    EXPECT_TRUE(isShown("HomeLayer/right/key"));
-    EXPECT_FALSE(isShown("HomeLayer/right/close"));
+    EXPECT_TRUE(isShown("HomeLayer/right/open"));
+    EXPECT_FALSE(findNode("HomeLayer/right/close")->isVisible()) << "the wall hides the shut door";
     EXPECT_TRUE(isShown("HomeLayer/right/bonus"));
 
     go(RIGHT, {"right", "open"});
