@@ -298,11 +298,12 @@ TEST_F(Saving, TakesNoFolderLinkPipeOrHugeFileForATable) {
 
 TEST_F(Saving, WithNoSoundSaveLeftKeepsTheRunOfHintsThatAreSurelyDone) {
     // Hints up to the spring's, which the damage hides, and then one more.
-    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
-                            ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
-                            ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
-               .held = {ItemType::BANANA},
-               .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
+    writeLegacySave(
+        {.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
+                      ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
+                      ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
+         .held = {ItemType::BANANA},
+         .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
     replaceIn("Item.csv", "1016,1,1", "1016,1");
     resume();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("played on from the hint 3015")));
@@ -375,10 +376,11 @@ TEST_F(Saving, ReadsATableOfAnotherVersionWithoutDamage) {
 
 TEST_F(Saving, ALegacySaveThatPlayCouldNotHaveLeftIsSalvagedAndSaid) {
     // The spring's row is missing while the boat it winds is wound.
-    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
-                            ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
-                            ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
-               .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
+    writeLegacySave(
+        {.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
+                      ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
+                      ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
+         .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
     replaceIn("Item.csv", "1016,1,1\n", "");
     inOwnProcess([&] {
         launch();
