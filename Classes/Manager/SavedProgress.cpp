@@ -261,10 +261,14 @@ struct Story {
         }
     }
 
-    // A step whose facts are all of items and conditions is one deed: its facts come true together.
+    // A step that names an item's use beside the items that the use gives is one deed: its facts come true
+    // together. (A condition beside a use may come true before it: the ice pick breaks two blocks.)
     bool isOneDeed(size_t step) const {
-        return steps[step].size() > 1 &&
-               std::ranges::none_of(steps[step], [&](const Fact& fact) { return fact.table == hintTable; });
+        const auto& facts = steps[step];
+        const auto isUse = [](const Fact& fact) { return fact.key == Keys::Item::IS_USE; };
+        return facts.size() > 1 &&
+               std::ranges::all_of(facts, [](const Fact& fact) { return fact.table == FileName::ITEM; }) &&
+               std::ranges::any_of(facts, isUse) && !std::ranges::all_of(facts, isUse);
     }
     std::string hintAt(size_t step) const { return installed(hintTable).ids.at(step); }
 };
@@ -277,20 +281,31 @@ void set(Tables& tables, const Fact& fact, bool value) {
     tables.at(fact.table)->setValue(fact.id, fact.key, value ? Flag::ON : Flag::OFF);
 }
 
-// What makes a state one that play cannot reach, or nothing: an item used that was never got, the facts of
-// one deed not all true, or a row that a save lacks while a later step of its stage was done.
-std::optional<std::string> contradiction(const Tables& tables, const Story& story,
-                                         const std::set<std::pair<std::string, std::string>>& missing) {
+// What makes a state one that play cannot reach: an item used that was never got, the facts of one deed not
+// all true, or a row that a save lacks while a later step of its stage was done. With the step at fault.
+struct Contradiction {
+    std::string what;
+    size_t step;
+};
+
+std::optional<Contradiction> contradiction(const Tables& tables, const Story& story,
+                                           const std::set<std::pair<std::string, std::string>>& missing) {
     const CsvData& items = *tables.at(FileName::ITEM);
     for (const auto& id : items.getValues(Keys::ID))
         if (items.getValue(id, Keys::Item::IS_USE) == Flag::ON &&
-            items.getValue(id, Keys::Item::IS_GET) != Flag::ON)
-            return "the item " + id + " is used but was never got";
+            items.getValue(id, Keys::Item::IS_GET) != Flag::ON) {
+            const auto got = story.firstStep.find({FileName::ITEM, id, Keys::Item::IS_GET});
+            const auto used = story.firstStep.find({FileName::ITEM, id, Keys::Item::IS_USE});
+            return Contradiction{"the item " + id + " is used but was never got",
+                                 got != story.firstStep.end()    ? got->second
+                                 : used != story.firstStep.end() ? used->second
+                                                                 : 0};
+        }
     for (size_t step = 0; step < story.steps.size(); ++step) {
         const auto& facts = story.steps[step];
         if (story.isOneDeed(step) &&
             std::ranges::count_if(facts, [&](auto& f) { return holds(tables, f); }) % facts.size() != 0)
-            return "the deed of the hint " + story.hintAt(step) + " is only half done";
+            return Contradiction{"the deed of the hint " + story.hintAt(step) + " is only half done", step};
     }
     for (const auto& [table, id] : missing)
         for (const auto& [fact, first] : story.firstStep)
@@ -298,8 +313,9 @@ std::optional<std::string> contradiction(const Tables& tables, const Story& stor
                 for (size_t later = first + 1; later < story.steps.size(); ++later)
                     if (isHunt(story.steps[later].front()) == isHunt(fact) &&
                         std::ranges::any_of(story.steps[later], [&](auto& f) { return holds(tables, f); }))
-                        return "the row " + id + " of " + table + " is missing, and the hint " +
-                               story.hintAt(later) + " is behind the player";
+                        return Contradiction{"the row " + id + " of " + table + " is missing, and the hint " +
+                                                 story.hintAt(later) + " is behind the player",
+                                             first};
     return std::nullopt;
 }
 
@@ -444,6 +460,15 @@ std::string salvage(Tables& tables, const std::vector<Moment>& moments, const St
                     }))
                 set(tables, {FileName::ITEM, to_string(static_cast<int>(given)), Keys::Item::IS_GET}, true);
 
+    // What is kept may still be a state that play cannot reach, where one table was kept from a moment
+    // before the other: then what follows the step at fault is undone too.
+    for (size_t round = 0; round < story.steps.size(); ++round) {
+        const auto wrong = contradiction(tables, story, {});
+        if (!wrong)
+            break;
+        undo(wrong->step, isHunt(story.steps[wrong->step].front()));
+    }
+
     // Play goes on at the first hint that none of its facts puts behind the player.
     for (size_t step = 0; step < story.steps.size(); ++step)
         if (std::ranges::none_of(story.steps[step], [&](const Fact& fact) { return holds(tables, fact); }))
@@ -549,11 +574,12 @@ std::map<std::string, std::string> bytesOf(const Tables& tables) {
 
 // The record of a save without one: what is in the places of its sound tables, so that a commit keeps them as
 // the save before and sets the others aside.
-CommitStore::Record looseRecord(const Moment& moment) {
+CommitStore::Record looseRecord(const Moment& moment,
+                                CommitStore::Place place = CommitStore::Place::CURRENT) {
     CommitStore::Record record;
     for (const auto& [name, table] : moment.tables)
         if (!moment.faults.contains(name))
-            if (const auto bytes = CommitStore::read(name, CommitStore::Place::CURRENT))
+            if (const auto bytes = CommitStore::read(name, place))
                 record.entries.push_back({name, bytes->size(), Engine::checksum(*bytes)});
     return record;
 }
@@ -599,7 +625,7 @@ Tables load(const std::vector<std::string>& fileNames) {
         Tables tables = buildAll(fileNames, &moments[at]);
         if (commits[at].record.version != installedVersion())
             if (const auto wrong = contradiction(tables, story, missingRows(moments[at]))) {
-                moments[at].faults["the tables"] = "another version of the game made it, and " + *wrong;
+                moments[at].faults["the tables"] = "another version of the game made it, and " + wrong->what;
                 moments[at].isVerified = false;
                 continue;
             }
@@ -629,10 +655,20 @@ Tables load(const std::vector<std::string>& fileNames) {
                 store().adopt(looseRecord(current));
                 return tables;
             }
-            current.faults["the tables"] = *wrong;
+            current.faults["the tables"] = wrong->what;
+        }
+        Moment before = looseMoment(fileNames, CommitStore::Place::PREVIOUS);
+        if (!isEmpty(before) && before.faults.empty()) {
+            Tables tables = buildAll(fileNames, &before);
+            if (!contradiction(tables, story, missingRows(before))) {
+                logRead(fileNames, &before);
+                reportDamage(nameOf(0), current.faults, "The save before it is played on.");
+                store().adopt(looseRecord(before, CommitStore::Place::PREVIOUS));
+                save(bytesOf(tables));
+                return tables;
+            }
         }
         moments.push_back(std::move(current));
-        Moment before = looseMoment(fileNames, CommitStore::Place::PREVIOUS);
         if (!isEmpty(before))
             moments.push_back(std::move(before));
     } else if (commits.empty()) {

@@ -62,6 +62,19 @@ protected:
         return readFile("verdict");
     }
 
+    // A copy of the installation whose tables may be changed, in the folder "game"; gives its path.
+    std::filesystem::path copyInstallation() const {
+        namespace fs = std::filesystem;
+        const fs::path installed = fs::path(programFolder()) / "..", copy = dataDir() + "game";
+        for (const auto& entry : fs::directory_iterator(installed / "res"))
+            if (entry.path().filename() != "CsvData") {
+                fs::create_directories(copy / "res");
+                fs::create_symlink(entry.path(), copy / "res" / entry.path().filename());
+            }
+        fs::copy(installed / "res/CsvData", copy / "res/CsvData");
+        return copy;
+    }
+
     // Saves that progress as the game does, as a commit on whatever is saved already.
     void commitSave(const Save& save) {
         inOwnProcess([&] {
@@ -405,13 +418,7 @@ TEST_F(Saving, CommitsEveryTableTogetherWhicheverOneIsSaved) {
 
 TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
     namespace fs = std::filesystem;
-    const fs::path installed = fs::path(programFolder()) / "..", copy = dataDir() + "game";
-    for (const auto& entry : fs::directory_iterator(installed / "res"))
-        if (entry.path().filename() != "CsvData") {
-            fs::create_directories(copy / "res");
-            fs::create_symlink(entry.path(), copy / "res" / entry.path().filename());
-        }
-    fs::copy(installed / "res/CsvData", copy / "res/CsvData");
+    const fs::path installed = fs::path(programFolder()) / "..", copy = copyInstallation();
     commitSave({.held = {ItemType::BREAD}});
     const std::string save = readFile("Item.csv");
 
@@ -451,4 +458,27 @@ TEST_F(Saving, AKillDuringTheFirstRunCannotLeaveTheGameMute) {
         });
     }
     EXPECT_GT(step, 3);
+}
+
+TEST_F(Saving, KeepsAndSavesAColumnThatTheInstalledHintsCarry) {
+    namespace fs = std::filesystem;
+    const fs::path tables = copyInstallation() / "res/CsvData";
+    std::string hints, sums;
+    for (const auto& line : Brisel::Common::splitString(*Files::read(tables / "Hint_English.csv"), "\n"))
+        hints += (hints.empty() ? line + ",fileName" : "\n" + line + ",hint.png");
+    std::ofstream(tables / "Hint_English.csv", std::ios::trunc) << hints;
+    // As the build writes it beside the tables.
+    for (const auto& table : {"Condition.csv", "FileName.csv", "Hint.csv", "Hint_English.csv", "Item.csv"}) {
+        const std::string bytes = *Files::read(tables / table);
+        char line[64];
+        std::snprintf(line, sizeof line, "%s %zu %08x\n", table, bytes.size(), Engine::checksum(bytes));
+        sums += line;
+    }
+    std::ofstream(tables / Engine::CHECKSUMS_FILE, std::ios::trunc) << sums;
+
+    Playtest::launch({.dataDir = dataDir(), .resourceRoot = tables.parent_path().parent_path()});
+    ASSERT_TRUE(CsvManager::getInstance().save("Item.csv"));
+    EXPECT_THAT(readFile("Hint_English.csv"),
+                StartsWith("id,text,conditionId,conditionKey,isOpen,fileName\n"));
+    EXPECT_THAT(readFile("Hint_English.csv"), HasSubstr(",0,hint.png\n"));
 }

@@ -267,6 +267,13 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
              damagesOf(filesOf(snapshot(number), ""), filesOf(snapshot(std::max(number - 2, 0)), ""), number))
             cases.emplace_back(number, std::move(damage));
 
+    // To replay one: LATCHROOM_DAMAGE="after 69 hints, Item.csv cut at 100 in both" ./test.sh -R Damaged
+    if (const char* only = std::getenv("LATCHROOM_DAMAGE"))
+        std::erase_if(cases, [&](auto& at) {
+            return ("the save after " + std::to_string(at.first * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2) +
+                    " hints, " + at.second.name)
+                       .find(only) == std::string::npos;
+        });
     const size_t sample = std::min(sampleSize(), cases.size());
     const auto hintsOf = [](int number) { return number * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2; };
     // Of the flags that the save had set, for each kind of damage.
@@ -282,6 +289,7 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
         SCOPED_TRACE(where);
         const std::string earned = readFile("saves/" + std::to_string(number) + "/earned");
         putBack(number, damage);
+        writeFile("finished now", "no");
         const bool inTheWay = damage.set == "in the way";
         inOwnProcess([&] {
             launch();
@@ -295,16 +303,19 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             // Most damage leads back to the same few saves, which need be played out only once; what stands
             // in the way of saving is played out every time, and no save may fail.
             const std::string played = recovered + (DataManager::getInstance().getKettleFlg() ? "k" : "");
+            writeFile("finished now", "yes");
             if (!inTheWay && readFile("saves/finished").find(played + "\n") != std::string::npos)
                 return;
-            EXPECT_EQ(runCommand(*this, "finish"), R"({"ok":true,"finished":true})");
+            const std::string finished = runCommand(*this, "finish");
+            EXPECT_EQ(finished, R"({"ok":true,"finished":true})");
+            writeFile("finished now", finished == R"({"ok":true,"finished":true})" ? "yes" : "no");
             EXPECT_THAT(takeErrors(), testing::Each(testing::Not(testing::HasSubstr("Could not save"))));
             writeFile("saves/finished", readFile("saves/finished") + played + "\n");
         });
         Figures& set = figures[damage.set];
         const int lost = std::stoi(readFile("lost"));
         ++set.tried;
-        set.finished += !HasFailure();
+        set.finished += readFile("finished now") == "yes";
         set.lost += lost;
         if (lost >= set.worst)
             set = {set.tried, set.finished, set.lost, lost, static_cast<int>(std::ranges::count(earned, '1')),
