@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -261,14 +262,23 @@ struct Story {
         }
     }
 
-    // A step that names an item's use beside the items that the use gives is one deed: its facts come true
-    // together. (A condition beside a use may come true before it: the ice pick breaks two blocks.)
-    bool isOneDeed(size_t step) const {
+    // Whether the facts of a step are as play leaves them. A step that names an item's use beside what the
+    // use brings about is one deed: the use never comes true without the rest, and where all the rest are
+    // items, neither do they without the use. (A condition may come true before the use beside it: the ice
+    // pick breaks two blocks, and is used up at the second.)
+    bool isAsPlayLeavesIt(size_t step, const std::function<bool(const Fact&)>& holds) const {
         const auto& facts = steps[step];
         const auto isUse = [](const Fact& fact) { return fact.key == Keys::Item::IS_USE; };
-        return facts.size() > 1 &&
-               std::ranges::all_of(facts, [](const Fact& fact) { return fact.table == FileName::ITEM; }) &&
-               std::ranges::any_of(facts, isUse) && !std::ranges::all_of(facts, isUse);
+        if (facts.size() < 2 || std::ranges::none_of(facts, isUse) || std::ranges::all_of(facts, isUse) ||
+            std::ranges::any_of(facts, [&](const Fact& fact) { return fact.table == hintTable; }))
+            return true;
+        const bool used = std::ranges::any_of(facts, [&](auto& fact) { return isUse(fact) && holds(fact); });
+        const bool allHold = std::ranges::all_of(facts, holds);
+        if (used)
+            return allHold;
+        const bool itemsOnly =
+            std::ranges::all_of(facts, [](auto& fact) { return fact.table == FileName::ITEM; });
+        return !itemsOnly || std::ranges::none_of(facts, holds);
     }
     std::string hintAt(size_t step) const { return installed(hintTable).ids.at(step); }
 };
@@ -302,9 +312,7 @@ std::optional<Contradiction> contradiction(const Tables& tables, const Story& st
                                                                  : 0};
         }
     for (size_t step = 0; step < story.steps.size(); ++step) {
-        const auto& facts = story.steps[step];
-        if (story.isOneDeed(step) &&
-            std::ranges::count_if(facts, [&](auto& f) { return holds(tables, f); }) % facts.size() != 0)
+        if (!story.isAsPlayLeavesIt(step, [&](const Fact& fact) { return holds(tables, fact); }))
             return Contradiction{"the deed of the hint " + story.hintAt(step) + " is only half done", step};
     }
     for (const auto& [table, id] : missing)
@@ -447,22 +455,20 @@ std::string salvage(Tables& tables, const std::vector<Moment>& moments, const St
     else if (huntFrom)
         undo(*huntFrom, true);
 
-    // Nothing is used before it is got, and the hunt starts with its items.
-    const CsvData& items = *tables.at(FileName::ITEM);
-    for (const auto& id : items.getValues(Keys::ID))
-        if (items.getValue(id, Keys::Item::IS_USE) == Flag::ON)
-            set(tables, {FileName::ITEM, id, Keys::Item::IS_GET}, true);
-    if (holds(tables, cleared) && !mainFrom)
-        for (const ItemType given : HUNT_STARTING_ITEMS)
-            if (std::ranges::none_of(
-                    std::initializer_list{Keys::Item::IS_GET, Keys::Item::IS_USE}, [&](auto key) {
-                        return holds(tables, {FileName::ITEM, to_string(static_cast<int>(given)), key});
-                    }))
-                set(tables, {FileName::ITEM, to_string(static_cast<int>(given)), Keys::Item::IS_GET}, true);
-
-    // What is kept may still be a state that play cannot reach, where one table was kept from a moment
-    // before the other: then what follows the step at fault is undone too.
-    for (size_t round = 0; round < story.steps.size(); ++round) {
+    // Nothing is used before it is got, and the hunt starts with its items. What is kept may still be a state
+    // that play cannot reach, where a table was kept from a moment before the other: then what follows the
+    // step at fault is undone too.
+    for (size_t round = 0; round <= story.steps.size(); ++round) {
+        const CsvData& items = *tables.at(FileName::ITEM);
+        for (const auto& id : items.getValues(Keys::ID))
+            if (items.getValue(id, Keys::Item::IS_USE) == Flag::ON)
+                set(tables, {FileName::ITEM, id, Keys::Item::IS_GET}, true);
+        if (holds(tables, cleared))
+            for (const ItemType given : HUNT_STARTING_ITEMS) {
+                const std::string id = to_string(static_cast<int>(given));
+                if (!holds(tables, {FileName::ITEM, id, Keys::Item::IS_GET}))
+                    set(tables, {FileName::ITEM, id, Keys::Item::IS_GET}, true);
+            }
         const auto wrong = contradiction(tables, story, {});
         if (!wrong)
             break;

@@ -214,9 +214,15 @@ bool CommitStore::isInPlace(const Record& record) {
 bool CommitStore::finish(const Record& record, const Record& before) {
     for (const Entry& entry : record.entries) {
         const auto current = read(entry.name, Place::CURRENT);
-        if (matches(current, &entry) || !matches(read(entry.name, Place::STAGED), &entry))
+        if (!matches(read(entry.name, Place::STAGED), &entry))
             continue;
         const std::string path = pathOf(entry.name, Place::CURRENT);
+        // A file that the commit left as it was: its staged copy becomes the second copy, the one before's.
+        if (matches(current, &entry)) {
+            if (!Files::rename(pathOf(entry.name, Place::STAGED), pathOf(entry.name, Place::PREVIOUS)))
+                return false;
+            continue;
+        }
         if (isThere(path) && !(matches(current, before.entry(entry.name))
                                    ? Files::rename(path, pathOf(entry.name, Place::PREVIOUS))
                                    : setAside(path)))

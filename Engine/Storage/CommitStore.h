@@ -20,8 +20,9 @@ namespace Engine {
 //   2. writes its record, "Save.record": its number, the commit it was made on, a version of the caller's
 //      choosing, and each file's length and checksum, itself checked by a checksum of its own. The record
 //      is put in place by one rename once the files are on the disk: from then on the commit counts;
-//   3. moves the files of the commit it was made on to "Item.csv.previous", and its own into their places,
-//      and its record to "Save.record" (the one before becomes "Save.record.previous").
+//   3. moves the files of the commit it was made on to "Item.csv.previous", and its own into their places
+//      (a file that it left as it was stays, and its staged copy becomes the one before's), and its record
+//      to "Save.record" (the one before becomes "Save.record.previous").
 // So the commit before the last stays whole beside it. A file is looked for by its checksum in all three
 // places, and whoever finds a commit that step 3 did not finish finishes it. Nothing is ever deleted: what
 // is in a commit's way and belongs to no commit that it keeps is set aside, with ".damaged" added.

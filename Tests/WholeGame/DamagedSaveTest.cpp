@@ -251,8 +251,10 @@ protected:
         damage.apply(current, previous, dataDir());
         for (const auto& [table, bytes] : current)
             writeFile(table, bytes);
+        // A copy that was not there is not made up, even empty.
         for (const auto& [table, bytes] : previous)
-            writeFile(table + ".previous", bytes);
+            if (!bytes.empty() || fs::exists(snapshot(number) + table + ".previous"))
+                writeFile(table + ".previous", bytes);
     }
 };
 
@@ -270,8 +272,9 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
     // To replay one: LATCHROOM_DAMAGE="after 69 hints, Item.csv cut at 100 in both" ./test.sh -R Damaged
     if (const char* only = std::getenv("LATCHROOM_DAMAGE"))
         std::erase_if(cases, [&](auto& at) {
-            return ("the save after " + std::to_string(at.first * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2) +
-                    " hints, " + at.second.name)
+            return ("the save after " +
+                    std::to_string(at.first * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2) + " hints, " +
+                    at.second.name)
                        .find(only) == std::string::npos;
         });
     const size_t sample = std::min(sampleSize(), cases.size());
@@ -299,7 +302,9 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             for (size_t flag = 0; flag < earned.size(); ++flag)
                 lost += earned[flag] > recovered[flag];
             writeFile("lost", std::to_string(lost));
-            takeErrors();
+            for (const auto& error : takeErrors())
+                if (std::getenv("LATCHROOM_DAMAGE"))
+                    std::cout << error << "\n";
             // Most damage leads back to the same few saves, which need be played out only once; what stands
             // in the way of saving is played out every time, and no save may fail.
             const std::string played = recovered + (DataManager::getInstance().getKettleFlg() ? "k" : "");
