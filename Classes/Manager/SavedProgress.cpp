@@ -454,6 +454,15 @@ std::string salvage(Tables& tables, const std::vector<Moment>& moments, const St
         undo(*mainFrom, false);
     else if (huntFrom)
         undo(*huntFrom, true);
+    // The escape cannot be done without every step of it: a step of it that nothing sound puts behind the
+    // player was done by the facts of it that are in doubt.
+    if (surelyCleared)
+        for (const auto& facts : story.steps)
+            if (!isHunt(facts.front()) &&
+                std::ranges::none_of(facts, [&](auto& fact) { return holds(tables, fact); }))
+                for (const Fact& fact : facts)
+                    if (std::ranges::find(doubtful, fact) != doubtful.end())
+                        set(tables, fact, true);
 
     // Nothing is used before it is got, and the hunt starts with its items. What is kept may still be a state
     // that play cannot reach, where a table was kept from a moment before the other: then what follows the

@@ -305,6 +305,8 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             for (const auto& error : takeErrors())
                 if (std::getenv("LATCHROOM_DAMAGE"))
                     std::cout << error << "\n";
+            if (std::getenv("LATCHROOM_DAMAGE"))
+                std::cout << "earned    " << earned << "\nrecovered " << recovered << "\n";
             // Most damage leads back to the same few saves, which need be played out only once; what stands
             // in the way of saving is played out every time, and no save may fail.
             const std::string played = recovered + (DataManager::getInstance().getKettleFlg() ? "k" : "");
