@@ -1,3 +1,4 @@
+#include "ObjectLayers/Animations.h"
 #include "ObjectLayers/HomeLayer.h"
 #include "ObjectLayers/Left/BathTabView.h"
 #include "ObjectLayers/Left/FaucetView.h"
@@ -26,7 +27,11 @@ void HomeLayer::loadLeftObjects() {
 
     leftWall.showIf(ObjectName::SWEATER, !LeftWall::isBoatWound());
     leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());
-    // The door is drawn shut from here, so the hunt's mammoth puts its trunk out under it while it waits.
-    leftWall.showIf(ObjectName::BONUS, Mammoth::isDancing());
+    // The door is drawn shut from here, so the hunt's mammoth puts its trunk out under it while it waits,
+    // and its tune comes out with it.
+    const bool mammothWaiting = Mammoth::isDancing();
+    leftWall.showIf(ObjectName::BONUS, mammothWaiting);
+    if (mammothWaiting)
+        danceNotes(leftWall.inside(ObjectName::BONUS).node(NOTES));
     leftWall.showIf(ObjectName::MAGURO, LeftWall::isTunaInBath());
 }

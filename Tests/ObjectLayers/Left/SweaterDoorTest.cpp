@@ -153,6 +153,8 @@ TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
     // door's: a tap on it goes to the door.
     turnTo(LEFT);
     ASSERT_TRUE(isShown("HomeLayer/left/bonus"));
+    EXPECT_TRUE(isShown("HomeLayer/left/music1")) << "its tune comes out under the door with it";
+    EXPECT_EQ(node("HomeLayer/left/music1/Sprite_1").runningActionCount(), 1);
     tapAt(node("HomeLayer/left/bonus").getWorldBox().centre());
     settle();
     EXPECT_EQ(topView(), "SweaterDoor");
