@@ -62,7 +62,7 @@ TEST_P(Killed, AtAnyFileOperationOfAPlaythroughANewProcessFinishesTheGame) {
         Walkthrough(*this).playToTheEnd();
     });
 
-    int kill = 0;
+    int kill = 0, secondKills = 0;
     for (; fs::exists(remains(kill)) && !HasFailure(); ++kill) {
         if (!isOurs(kill))
             continue;
@@ -89,6 +89,7 @@ TEST_P(Killed, AtAnyFileOperationOfAPlaythroughANewProcessFinishesTheGame) {
             });
             if (launched || HasFailure())
                 break;
+            ++secondKills;
         }
         inOwnProcess([&] {
             Playtest::launch({.dataDir = remains(kill)});
@@ -103,7 +104,8 @@ TEST_P(Killed, AtAnyFileOperationOfAPlaythroughANewProcessFinishesTheGame) {
     }
     EXPECT_GT(kill, 1000);
     std::cout << "Of " << kill << " kills, this share's gave "
-              << std::ranges::count(readFile("finished"), '\n') << " different saves\n";
+              << std::ranges::count(readFile("finished"), '\n')
+              << " different saves, and their launches were killed " << secondKills << " times more\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Killed, testing::Range(0, SHARES));
