@@ -298,9 +298,21 @@ struct Contradiction {
     size_t step;
 };
 
+// Where the order of the steps is in doubt too, as in a save that kept no record of what it wrote, a step
+// done while an earlier one of its stage is not is a contradiction as well.
+enum class Order { FREE, STRICT };
+
 std::optional<Contradiction> contradiction(const Tables& tables, const Story& story,
-                                           const std::set<std::pair<std::string, std::string>>& missing) {
+                                           const std::set<std::pair<std::string, std::string>>& missing,
+                                           Order order = Order::FREE) {
     const CsvData& items = *tables.at(FileName::ITEM);
+    const Fact cleared{FileName::CONDITION, to_string(static_cast<int>(ConditionType::GAME_CLEARED)),
+                       Keys::Condition::IS_COMPLATE};
+    if (holds(tables, cleared))
+        for (const ItemType given : HUNT_STARTING_ITEMS)
+            if (!holds(tables, {FileName::ITEM, to_string(static_cast<int>(given)), Keys::Item::IS_GET}))
+                return Contradiction{"the hunt is on without the items that it starts with",
+                                     story.firstStep.at(cleared) + 1};
     for (const auto& id : items.getValues(Keys::ID))
         if (items.getValue(id, Keys::Item::IS_USE) == Flag::ON &&
             items.getValue(id, Keys::Item::IS_GET) != Flag::ON) {
@@ -324,6 +336,22 @@ std::optional<Contradiction> contradiction(const Tables& tables, const Story& st
                         return Contradiction{"the row " + id + " of " + table + " is missing, and the hint " +
                                                  story.hintAt(later) + " is behind the player",
                                              first};
+    if (order == Order::STRICT) {
+        const auto isDone = [&](size_t step) {
+            return std::ranges::any_of(story.steps[step], [&](const Fact& fact) {
+                return fact.table != story.hintTable && holds(tables, fact);
+            });
+        };
+        for (size_t later = story.steps.size(); later-- > 0;)
+            if (isDone(later))
+                for (size_t earlier = 0; earlier < later; ++earlier)
+                    if (isHunt(story.steps[earlier].front()) == isHunt(story.steps[later].front()) &&
+                        !isDone(earlier))
+                        return Contradiction{"the hint " + story.hintAt(later) +
+                                                 " is behind the player, but not " + story.hintAt(earlier) +
+                                                 " before it",
+                                             earlier};
+    }
     return std::nullopt;
 }
 
@@ -640,7 +668,7 @@ Tables load(const std::vector<std::string>& fileNames) {
         Tables tables = buildAll(fileNames, &moments[at]);
         if (commits[at].record.version != installedVersion())
             if (const auto wrong = contradiction(tables, story, missingRows(moments[at]))) {
-                moments[at].faults["the tables"] = "another version of the game made it, and " + wrong->what;
+                moments[at].faults["the progress"] = "another version of the game made it, and " + wrong->what;
                 moments[at].isVerified = false;
                 continue;
             }
@@ -664,18 +692,18 @@ Tables load(const std::vector<std::string>& fileNames) {
         }
         if (current.faults.empty()) {
             Tables tables = buildAll(fileNames, &current);
-            const auto wrong = contradiction(tables, story, missingRows(current));
+            const auto wrong = contradiction(tables, story, missingRows(current), Order::STRICT);
             if (!wrong) {
                 logRead(fileNames, &current);
                 store().adopt(looseRecord(current));
                 return tables;
             }
-            current.faults["the tables"] = wrong->what;
+            current.faults["the progress"] = wrong->what;
         }
         Moment before = looseMoment(fileNames, CommitStore::Place::PREVIOUS);
         if (!isEmpty(before) && before.faults.empty()) {
             Tables tables = buildAll(fileNames, &before);
-            if (!contradiction(tables, story, missingRows(before))) {
+            if (!contradiction(tables, story, missingRows(before), Order::STRICT)) {
                 logRead(fileNames, &before);
                 reportDamage(nameOf(0), current.faults, "The save before it is played on.");
                 store().adopt(looseRecord(before, CommitStore::Place::PREVIOUS));

@@ -358,13 +358,14 @@ TEST_F(Saving, TakesAnEmptyTableBesideProgressForDamage) {
 }
 
 TEST_F(Saving, ReadsATableOfAnotherVersionWithoutDamage) {
-    writeLegacySave({.held = {ItemType::BREAD, ItemType::SPANNER}, .used = {ItemType::KNIFE}});
+    writeLegacySave({.complete = {ConditionType::RED_DRAWER_TOP_SOLVED},
+                     .held = {ItemType::SPANNER},
+                     .used = {ItemType::KEY_SUITCASE}});
     // Columns and rows in another order, a row that this version lacks, one of its own missing whose step is
     // still to come, a column of another version's, and line ends from another system.
-    replaceIn("Item.csv", "isGet,isUse\n1001,0,0\n1002,1,1",
-              "isUse,isGet\r\n1002,1,1\r\n1001,0,0\r\n1109,1,1");
+    replaceIn("Item.csv", "isGet,isUse\n1001,0,0\n1002,0,0",
+              "isUse,isGet\r\n1002,0,0\r\n1001,0,0\r\n1109,1,1");
     replaceIn("Item.csv", "1017,1,0", "1017,0,1");
-    replaceIn("Item.csv", "1003,1,0", "1003,0,1");
     replaceIn("Item.csv", "1022,0,0\n", "");
     writeFile("Condition.csv", readFile("Condition.csv") + "\r\n\r\n");
     std::string hints = readFile("Hint_English.csv");
@@ -377,8 +378,7 @@ TEST_F(Saving, ReadsATableOfAnotherVersionWithoutDamage) {
     keepLog();
     resume();
     EXPECT_TRUE(holds(ItemType::SPANNER));
-    EXPECT_TRUE(isUse(ItemType::KNIFE));
-    EXPECT_TRUE(holds(ItemType::BREAD));
+    EXPECT_TRUE(isUse(ItemType::KEY_SUITCASE));
     EXPECT_FALSE(isGet(ItemType::DRUG));
     EXPECT_FALSE(holds(ItemType::EXTINGUISHER));
     // Both are read from the save, and what another version added to the hints is kept.
