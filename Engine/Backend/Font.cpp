@@ -33,23 +33,31 @@ std::pair<FontPtr, std::string> load(const std::string& name, int size) {
     return {std::move(font), std::move(fault)};
 }
 
+// One face per font and weight, set to each text's size as it is used: a face of its own for every size
+// would keep a copy of the font's tables for each.
 TTF_Font* open(const std::string& name, const TextStyle& style) {
-    using Key = std::tuple<std::string, int, bool>;
-    static std::map<Key, FontPtr> fonts;
+    struct Face {
+        FontPtr font;
+        int size = 0;
+    };
+    static std::map<std::pair<std::string, bool>, Face> faces;
     const int size = std::clamp<long>(std::lround(style.size), 1, LARGEST_SIZE);
-    const auto [entry, isNew] = fonts.try_emplace({name, size, style.bold});
-    auto& font = entry->second;
+    const auto [entry, isNew] = faces.try_emplace({name, style.bold});
+    Face& face = entry->second;
     if (isNew) {
         auto [opened, fault] = load(name, size);
         if (!opened) {
             Log::error("%s", fault.c_str());
             return nullptr;
         }
-        font = std::move(opened);
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-        TTF_SetFontStyle(font.get(), style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        face = {std::move(opened), size};
+        TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
+        TTF_SetFontStyle(face.font.get(), style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    } else if (face.font && face.size != size) {
+        TTF_SetFontSize(face.font.get(), size);
+        face.size = size;
     }
-    return font.get();
+    return face.font.get();
 }
 
 TTF_Font* fontWith(char32_t character, const TextStyle& style) {

@@ -86,6 +86,19 @@ TEST_F(Drawing, WrapsTextAndBorrowsMissingGlyphs) {
     EXPECT_EQ(Font::measure("雪雪雪雪。", narrow).width, 60) << "a full stop never starts a line";
 }
 
+TEST_F(Drawing, DrawsEachSizeOfAFontAsItsOwn) {
+    const std::string text = "Snow 雪 눈";
+    const auto drawn = [&](float size, bool bold) {
+        return Font::render(text, {.size = size, .bold = bold});
+    };
+    const Image small = drawn(20, false), boldSmall = drawn(20, true), large = drawn(40, false);
+    EXPECT_GT(large.height, small.height);
+    EXPECT_GT(Font::measure(text, {.size = 40}).width, Font::measure(text, {.size = 20}).width);
+    EXPECT_EQ(drawn(20, false).pixels, small.pixels) << "drawn again after a larger size";
+    EXPECT_EQ(drawn(20, true).pixels, boldSmall.pixels);
+    EXPECT_NE(boldSmall.pixels, small.pixels);
+}
+
 TEST_F(Drawing, ParticlesThatRemoveThemselvesStayUsableThroughAReference) {
     writeFile("source/res/flag.png.svg", "<svg viewBox='0 0 100 100'>" + FLAG + "</svg>");
     writeFile("puff.plist", "<dict><key>picture</key><string>flag.png</string><key>burst</key><real>3</real>"
