@@ -88,15 +88,18 @@ TEST_F(Drawing, WrapsTextAndBorrowsMissingGlyphs) {
 
 TEST_F(Drawing, DrawsEachSizeOfAFontAsItsOwn) {
     const std::string text = "Snow 雪 눈";
-    const auto drawn = [&](float size, bool bold) {
+    const auto drawn = [&](float size, bool bold = false) {
         return Font::render(text, {.size = size, .bold = bold});
     };
-    const Image small = drawn(20, false), boldSmall = drawn(20, true), large = drawn(40, false);
-    EXPECT_GT(large.height, small.height);
-    EXPECT_GT(Font::measure(text, {.size = 40}).width, Font::measure(text, {.size = 20}).width);
-    EXPECT_EQ(drawn(20, false).pixels, small.pixels) << "drawn again after a larger size";
-    EXPECT_EQ(drawn(20, true).pixels, boldSmall.pixels);
+    const Image small = drawn(20), boldSmall = drawn(20, true);
     EXPECT_NE(boldSmall.pixels, small.pixels);
+    for (const float size : {21, 22, 23, 24, 25, 40}) {
+        EXPECT_GT(drawn(size).width, small.width) << size;
+        EXPECT_GT(Font::measure(text, {.size = size}).height, Font::measure(text, {.size = 20}).height)
+            << size;
+    }
+    EXPECT_EQ(drawn(20).pixels, small.pixels) << "drawn again after many other sizes";
+    EXPECT_EQ(drawn(20, true).pixels, boldSmall.pixels);
 }
 
 TEST_F(Drawing, ParticlesThatRemoveThemselvesStayUsableThroughAReference) {
