@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Engine::Font {
 namespace {
@@ -33,23 +34,41 @@ std::pair<FontPtr, std::string> load(const std::string& name, int size) {
     return {std::move(font), std::move(fault)};
 }
 
+// Every face keeps a copy of its font's tables, and changing its size drops the glyphs that it has drawn. A
+// screen uses a few sizes, so each font keeps a few faces, and the one used longest ago takes a new size.
+constexpr size_t FACES_PER_FONT = 4;
+
 TTF_Font* open(const std::string& name, const TextStyle& style) {
-    using Key = std::tuple<std::string, int, bool>;
-    static std::map<Key, FontPtr> fonts;
+    struct Face {
+        FontPtr font;
+        int size = 0;
+        uint64_t lastUsed = 0;
+    };
+    static std::map<std::pair<std::string, bool>, std::vector<Face>> fonts;
+    static std::set<std::string> damaged; // said once
+    static uint64_t uses = 0;
+    if (damaged.contains(name))
+        return nullptr;
     const int size = std::clamp<long>(std::lround(style.size), 1, LARGEST_SIZE);
-    const auto [entry, isNew] = fonts.try_emplace({name, size, style.bold});
-    auto& font = entry->second;
-    if (isNew) {
+    auto& faces = fonts[{name, style.bold}];
+    auto face = std::ranges::find(faces, size, &Face::size);
+    if (face == faces.end() && faces.size() >= FACES_PER_FONT) {
+        face = std::ranges::min_element(faces, {}, &Face::lastUsed);
+        TTF_SetFontSize(face->font.get(), size);
+        face->size = size;
+    } else if (face == faces.end()) {
         auto [opened, fault] = load(name, size);
         if (!opened) {
             Log::error("%s", fault.c_str());
+            damaged.insert(name);
             return nullptr;
         }
-        font = std::move(opened);
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-        TTF_SetFontStyle(font.get(), style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+        TTF_SetFontStyle(opened.get(), style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        face = faces.insert(faces.end(), {std::move(opened), size});
     }
-    return font.get();
+    face->lastUsed = ++uses;
+    return face->font.get();
 }
 
 TTF_Font* fontWith(char32_t character, const TextStyle& style) {

@@ -86,6 +86,22 @@ TEST_F(Drawing, WrapsTextAndBorrowsMissingGlyphs) {
     EXPECT_EQ(Font::measure("雪雪雪雪。", narrow).width, 60) << "a full stop never starts a line";
 }
 
+TEST_F(Drawing, DrawsEachSizeOfAFontAsItsOwn) {
+    const std::string text = "Snow 雪 눈";
+    const auto drawn = [&](float size, bool bold = false) {
+        return Font::render(text, {.size = size, .bold = bold});
+    };
+    const Image small = drawn(20), boldSmall = drawn(20, true);
+    EXPECT_NE(boldSmall.pixels, small.pixels);
+    for (const float size : {21, 22, 23, 24, 25, 40}) {
+        EXPECT_GT(drawn(size).width, small.width) << size;
+        EXPECT_GT(Font::measure(text, {.size = size}).height, Font::measure(text, {.size = 20}).height)
+            << size;
+    }
+    EXPECT_EQ(drawn(20).pixels, small.pixels) << "drawn again after many other sizes";
+    EXPECT_EQ(drawn(20, true).pixels, boldSmall.pixels);
+}
+
 TEST_F(Drawing, ParticlesThatRemoveThemselvesStayUsableThroughAReference) {
     writeFile("source/res/flag.png.svg", "<svg viewBox='0 0 100 100'>" + FLAG + "</svg>");
     writeFile("puff.plist", "<dict><key>picture</key><string>flag.png</string><key>burst</key><real>3</real>"

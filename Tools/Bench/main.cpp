@@ -152,7 +152,7 @@ void measurePeakMemory(Player& player, double bareMiB) {
                 window.draw();
         };
         Walkthrough(player).playToTheEnd();
-        report("Peak memory over a playthrough, above the bare program", memoryMiB("VmHWM") - bareMiB, 48,
+        report("Peak memory over a playthrough, above the bare program", memoryMiB("VmHWM") - bareMiB, 40,
                "MiB");
     });
 }
