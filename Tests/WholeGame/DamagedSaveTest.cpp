@@ -194,6 +194,23 @@ std::vector<Damage> damagesOf(const Files& save, const Files& earlier, uint32_t 
                            "settings"});
     damages.push_back(
         {"the records removed", [](Files&, Files&, auto& dir) { removeRecords(dir); }, "no records"});
+    for (const char* record : {"Save.record", "Save.record.previous"})
+        for (size_t at = 0; at < 300; at += 13) {
+            const auto spoil = [=](const std::string& dir, bool cut) {
+                std::string bytes = Engine::Files::read(dir + record).value_or("");
+                if (at >= bytes.size())
+                    return;
+                if (cut)
+                    bytes.resize(at);
+                else
+                    bytes[at] ^= 0x04;
+                std::ofstream(dir + record, std::ios::trunc) << bytes;
+            };
+            damages.push_back({std::string(record) + " cut at " + std::to_string(at),
+                               [=](Files&, Files&, auto& dir) { spoil(dir, true); }, "records"});
+            damages.push_back({std::string(record) + " with a bit changed at " + std::to_string(at),
+                               [=](Files&, Files&, auto& dir) { spoil(dir, false); }, "records"});
+        }
     damages.push_back({"both tables cut short", [](Files& current, Files&, auto&) {
                            for (const char* table : {"Item.csv", "Condition.csv"})
                                current[table].resize(current[table].size() / 2);
