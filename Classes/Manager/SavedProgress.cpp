@@ -668,7 +668,8 @@ Tables load(const std::vector<std::string>& fileNames) {
         Tables tables = buildAll(fileNames, &moments[at]);
         if (commits[at].record.version != installedVersion())
             if (const auto wrong = contradiction(tables, story, missingRows(moments[at]))) {
-                moments[at].faults["the progress"] = "another version of the game made it, and " + wrong->what;
+                moments[at].faults["the progress"] =
+                    "another version of the game made it, and " + wrong->what;
                 moments[at].isVerified = false;
                 continue;
             }
