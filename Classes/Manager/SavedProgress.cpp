@@ -172,11 +172,8 @@ const std::map<std::string, CommitStore::Entry>& installedSums() {
 }
 
 std::string installedVersion() {
-    static const std::string version = [] {
-        char text[9];
-        std::snprintf(text, sizeof text, "%08x", Engine::checksum(installedBytes(Engine::CHECKSUMS_FILE)));
-        return std::string(text);
-    }();
+    static const std::string version =
+        Engine::hexOf(Engine::checksum(installedBytes(Engine::CHECKSUMS_FILE)));
     return version;
 }
 

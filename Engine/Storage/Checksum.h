@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -27,6 +29,18 @@ inline uint32_t checksum(std::string_view bytes) {
     for (const unsigned char byte : bytes)
         crc = TABLE[(crc ^ byte) & 0xFF] ^ (crc >> 8);
     return ~crc;
+}
+
+// A checksum as the saves and Checksums.txt write it: eight hexadecimal digits.
+inline std::string hexOf(uint32_t checksum) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", checksum);
+    return text;
+}
+
+// A file's line in Checksums.txt.
+inline std::string checksumLine(const std::string& name, std::string_view bytes) {
+    return name + " " + std::to_string(bytes.size()) + " " + hexOf(checksum(bytes)) + "\n";
 }
 
 } // namespace Engine

@@ -19,12 +19,6 @@ namespace {
 constexpr size_t LARGEST_FILE = 1 << 20;
 constexpr std::string_view HEADING = "Latchroom commit";
 
-std::string hex(uint32_t value) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", value);
-    return text;
-}
-
 template <class Number>
 bool readNumber(std::string_view text, Number& number, int base = 10) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
@@ -81,8 +75,9 @@ std::string CommitStore::Record::text() const {
     std::string text = std::string(HEADING) + "\nnumber " + std::to_string(number) + "\nafter " +
                        std::to_string(after) + "\nversion " + version + "\n";
     for (const Entry& entry : entries)
-        text += "file " + entry.name + " " + std::to_string(entry.length) + " " + hex(entry.checksum) + "\n";
-    return text + "check " + hex(checksum(text)) + "\n";
+        text +=
+            "file " + entry.name + " " + std::to_string(entry.length) + " " + hexOf(entry.checksum) + "\n";
+    return text + "check " + hexOf(checksum(text)) + "\n";
 }
 
 std::optional<CommitStore::Record> CommitStore::Record::parse(std::string_view text) {

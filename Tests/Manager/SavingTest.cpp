@@ -468,12 +468,8 @@ TEST_F(Saving, KeepsAndSavesAColumnThatTheInstalledHintsCarry) {
         hints += (hints.empty() ? line + ",fileName" : "\n" + line + ",hint.png");
     std::ofstream(tables / "Hint_English.csv", std::ios::trunc) << hints;
     // As the build writes it beside the tables.
-    for (const auto& table : {"Condition.csv", "FileName.csv", "Hint.csv", "Hint_English.csv", "Item.csv"}) {
-        const std::string bytes = *Files::read(tables / table);
-        char line[64];
-        std::snprintf(line, sizeof line, "%s %zu %08x\n", table, bytes.size(), Engine::checksum(bytes));
-        sums += line;
-    }
+    for (const auto& table : {"Condition.csv", "FileName.csv", "Hint.csv", "Hint_English.csv", "Item.csv"})
+        sums += Engine::checksumLine(table, *Files::read(tables / table));
     std::ofstream(tables / Engine::CHECKSUMS_FILE, std::ios::trunc) << sums;
 
     Playtest::launch({.dataDir = dataDir(), .resourceRoot = tables.parent_path().parent_path()});

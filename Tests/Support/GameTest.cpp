@@ -52,9 +52,7 @@ void GameTest::writeLegacySave(const Save& save) const {
 void GameTest::writeSave(const Save& save) const {
     const auto sums =
         Engine::Files::read(programFolder() + "../res/CsvData/" + Engine::CHECKSUMS_FILE).value();
-    char version[9];
-    std::snprintf(version, sizeof version, "%08x", Engine::checksum(sums));
-    Engine::CommitStore::Record record{.number = 1, .version = version};
+    Engine::CommitStore::Record record{.number = 1, .version = Engine::hexOf(Engine::checksum(sums))};
     for (const auto& [name, bytes] : tablesOf(save)) {
         writeFile(name, bytes);
         record.entries.push_back({name, bytes.size(), Engine::checksum(bytes)});

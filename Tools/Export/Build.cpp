@@ -74,11 +74,7 @@ void writeTableSums(const fs::path& res, const fs::path& out) {
     std::ranges::sort(tables);
     std::string sums;
     for (const auto& table : tables) {
-        const std::string bytes = readFile(table);
-        char line[256];
-        std::snprintf(line, sizeof line, "%s %zu %08x\n", table.filename().c_str(), bytes.size(),
-                      Engine::checksum(bytes));
-        sums += line;
+        sums += Engine::checksumLine(table.filename().string(), readFile(table));
     }
     const fs::path file = out / TABLES / TABLE_SUMS;
     if (!fs::exists(file) || readFile(file) != sums)
