@@ -17,7 +17,7 @@ public:
     static constexpr auto RECOVERY_AT = "recoveryAt";
     static constexpr auto CURRENT_STAGE = "currentStage";
 
-    // What the game writes; a stored file with anything else is damaged.
+    // What the game writes and reads. A stored file keeps whatever else it holds.
     inline static const Engine::Settings::Keys KEYS = {{INITIAL_SETTING, Engine::Settings::Kind::Bool},
                                                        {SE, Engine::Settings::Kind::Int},
                                                        {BGM, Engine::Settings::Kind::Int},
@@ -26,7 +26,8 @@ public:
                                                        {IS_REVIEW, Engine::Settings::Kind::Bool},
                                                        {MEMO, Engine::Settings::Kind::Bool},
                                                        {BACKGROUND_AT, Engine::Settings::Kind::Int},
-                                                       {RECOVERY_AT, Engine::Settings::Kind::Int}};
+                                                       {RECOVERY_AT, Engine::Settings::Kind::Int},
+                                                       {CURRENT_STAGE, Engine::Settings::Kind::Int}};
 
     DataManager() {
         Engine::Settings::setKeys(KEYS);

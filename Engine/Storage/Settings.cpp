@@ -29,7 +29,7 @@ bool fits(const Json& value, Kind kind) {
     return value.is_number_integer() && value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX;
 }
 
-// Whether the key is known and the value of its kind; nothing if so.
+// Whether the game may write the value under the key; nothing if so.
 std::optional<std::string> faultOfEntry(const std::string& key, const Json& value) {
     if (!known)
         return fits(value, Kind::Bool) || fits(value, Kind::Int)
@@ -62,9 +62,10 @@ std::optional<std::string> faultOfText(const std::string& text, Json& parsed) {
     }
     if (!parsed.is_object())
         return "is not an object";
+    // Keys that this version does not know, and values of another kind, are another version's: kept.
     for (const auto& [key, value] : parsed.items())
         if (auto fault = faultOfEntry(key, value))
-            return fault;
+            Log::info("%s %s, which is kept as it is", path().c_str(), fault->c_str());
     return std::nullopt;
 }
 
@@ -90,6 +91,12 @@ Json& values() {
     return loaded;
 }
 
+// A stored value that the game can read: of its key's kind. Any other is kept as it is, and reads as absent.
+const Json* readable(std::string_view key) {
+    const auto found = values().find(key);
+    return found != values().end() && !faultOfEntry(std::string(key), *found) ? &*found : nullptr;
+}
+
 void set(std::string_view key, const Json& value) {
     if (faultOfEntry(std::string(key), value))
         throw std::logic_error("The settings have no key \"" + std::string(key) + "\" of this kind");
@@ -112,13 +119,13 @@ void setKeys(Keys keys) {
 }
 
 bool getBool(std::string_view key) {
-    const auto found = values().find(key);
-    return found != values().end() && *found == true;
+    const Json* value = readable(key);
+    return value && *value == true;
 }
 
 int getInt(std::string_view key) {
-    const auto found = values().find(key);
-    return found != values().end() && found->is_number_integer() ? found->get<int>() : 0;
+    const Json* value = readable(key);
+    return value && value->is_number_integer() ? value->get<int>() : 0;
 }
 
 void setBool(std::string_view key, bool value) {

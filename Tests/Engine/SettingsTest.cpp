@@ -2,6 +2,8 @@
 #include "Engine/Storage/Files.h"
 #include "Tests/Support/Sandbox.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 using namespace Engine;
@@ -23,7 +25,7 @@ TEST_F(KeyValueStore, AKillAtAnyStepLeavesTheOldValuesOrTheNew) {
     EXPECT_GT(steps, 3);
 }
 
-// Anything but a flat object of the known keys, with values of their kinds, and small.
+// Anything but a small flat object.
 TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
     const auto nested = [](int depth) {
         return "{\"se\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
@@ -35,12 +37,6 @@ TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
         {nested(2000), "holds nested values"},
         {nested(100000), "is too large"}, // once a crash at every launch
         {"{\"se\": 4}" + std::string(5000, ' '), "is too large"},
-        {R"({"se": 4, "colour": 2})", "holds the unknown key \"colour\""},
-        {R"({"se": true})", "holds a \"se\" that is not a whole number"},
-        {R"({"se": 4.5})", "holds a \"se\" that is not a whole number"},
-        {R"({"se": "4"})", "holds a \"se\" that is not a whole number"},
-        {R"({"se": 3000000000})", "holds a \"se\" that is not a whole number"},
-        {R"({"line": 1})", "holds a \"line\" that is not true or false"},
     };
     for (const auto& [bytes, fault] : CASES) {
         std::filesystem::remove(dataDir() + "Settings.json.damaged");
@@ -59,6 +55,31 @@ TEST_F(KeyValueStore, ADamagedOneIsKeptAsideAndTheDefaultsAreUsed) {
         EXPECT_EQ(readFile("Settings.json.damaged"), bytes) << fault;
         EXPECT_EQ(readFile("Settings.json"), "{\n  \"se\": 5\n}");
     }
+}
+
+// Another version's keys, and its values of other kinds, are kept; a value of another kind reads as absent
+// until the game writes its own.
+TEST_F(KeyValueStore, KeysAndValuesOfAnotherVersionAreKept) {
+    const std::string bytes =
+        R"({"se": 4.5, "line": 1, "bgm": 3000000000, "currentStage": 2, "colour": "blue", "Memo": true})";
+    writeFile("Settings.json", bytes);
+    inOwnProcess([this] {
+        Settings::setKeys({{"se", Settings::Kind::Int},
+                           {"line", Settings::Kind::Bool},
+                           {"bgm", Settings::Kind::Int},
+                           {"Memo", Settings::Kind::Bool}});
+        EXPECT_EQ(Settings::getInt("se"), 0);
+        EXPECT_FALSE(Settings::getBool("line"));
+        EXPECT_EQ(Settings::getInt("bgm"), 0);
+        EXPECT_TRUE(Settings::getBool("Memo"));
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        Settings::setInt("se", 5);
+    });
+    EXPECT_FALSE(std::filesystem::exists(dataDir() + "Settings.json.damaged"));
+    EXPECT_EQ(
+        nlohmann::json::parse(readFile("Settings.json")),
+        nlohmann::json::parse(
+            R"({"se": 5, "line": 1, "bgm": 3000000000, "currentStage": 2, "colour": "blue", "Memo": true})"));
 }
 
 TEST_F(KeyValueStore, AnEarlierDamagedCopyIsNeverOverwritten) {
