@@ -5,6 +5,7 @@
 #include "Constants/MessageConstants.h"
 #include "Engine/Scene/Director.h"
 #include "Layer/FrameLayer.h"
+#include "Manager/Installation.h"
 #include "Manager/SavedProgress.h"
 #include "Manager/SceneManager.h"
 
@@ -14,15 +15,15 @@ using namespace CsvConstants;
 
 namespace {
 
-// The tables of one save.
+// The tables of one save: the hints of every language, so that a switch of language loses none.
 std::vector<std::string> progressTables() {
-    return {FileName::ITEM, FileName::CONDITION, localized(FileName::HINT, FileName::EN_HINT)};
+    return {FileName::ITEM, FileName::CONDITION, FileName::HINT, FileName::EN_HINT};
 }
 
 } // namespace
 
 void CsvManager::errorCheck() {
-    SavedProgress::checkInstallation();
+    Installation::check();
 }
 
 CsvData& CsvManager::getCsvData(const std::string& fileName) {

@@ -29,7 +29,7 @@ public:
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& key,
                   const std::string& value);
-    // Throws a SavedProgress::InstallationError if a read-only copy of a progress table is missing or
+    // Throws a Installation::InstallationError if a read-only copy of a progress table is missing or
     // damaged, before any save is read.
     void errorCheck();
 

@@ -1,36 +1,24 @@
 #pragma once
 
 #include "Common/CsvData.h"
-#include "Engine/Core/Log.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The progress tables as the game installs them, and as its saves hold them. The saves are commits of the
-// engine's CommitStore: each knows the length and checksum of every table it wrote, so a table is damaged
-// when its bytes differ from what was written, whatever its shape. This side says only what the tables hold
-// and which of their states can still be played to the end.
+// The progress tables as the player's saves hold them. The saves are commits of the engine's CommitStore:
+// each knows the length and checksum of every table it wrote, so a table is damaged when its bytes differ
+// from what was written, whatever its shape. Whether a state of progress is one that play reaches is the
+// puzzles' chart's to say.
 namespace SavedProgress {
-
-// A read-only copy of a table is missing or damaged: the installation is, and not the player's save. Hosts
-// report it and stop.
-struct InstallationError : Engine::ResourceError {
-    using ResourceError::ResourceError;
-};
 
 using Tables = std::map<std::string, std::unique_ptr<CsvData>>;
 
-// Checks the installed copies of the progress tables, of every language, against the lengths and checksums
-// that the build wrote beside them, and their rows against each other. Throws an InstallationError that
-// names the file and what is wrong with it.
-void checkInstallation();
-
-// The tables of the newest save that is whole, named by their files: the hint table of one language beside
-// "Item.csv" and "Condition.csv". When the newest save is damaged, the one before it is played on; when no
-// whole save is left, every sound fact of the newest that cannot lead to a dead end. Either way the state
-// arrived at is saved as a new commit before anything damaged is set aside, and the damage is logged.
+// The tables of the newest save that is whole and that play can have left, named by their files: "Item.csv",
+// "Condition.csv" and the hint tables of every language. When the newest save is not, the one before it is
+// played on; when no whole save is left, what its copies still prove. Either way the state arrived at is
+// saved as a new commit before anything damaged is set aside, and the damage is logged.
 Tables load(const std::vector<std::string>& fileNames);
 
 // Commits the tables, named by their files, all or nothing. False, after a logged error, if the disk refused;

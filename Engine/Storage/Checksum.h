@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +40,37 @@ inline std::string hexOf(uint32_t checksum) {
     return text;
 }
 
-// A file's line in Checksums.txt.
+// What was written of a file: its name, length and checksum.
+struct FileSum {
+    std::string name;
+    uint64_t length = 0;
+    uint32_t checksum = 0;
+
+    bool matches(std::string_view bytes) const {
+        return bytes.size() == length && Engine::checksum(bytes) == checksum;
+    }
+};
+
+// A file's line in Checksums.txt, and in a save's record after its first word.
 inline std::string checksumLine(const std::string& name, std::string_view bytes) {
     return name + " " + std::to_string(bytes.size()) + " " + hexOf(checksum(bytes)) + "\n";
+}
+
+// Such a line without its line end; nothing if it is not one. A name holds no space and no slash.
+inline std::optional<FileSum> parseChecksumLine(std::string_view line) {
+    const auto number = [](std::string_view text, auto& value, int base) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+        return !text.empty() && error == std::errc() && end == text.data() + text.size();
+    };
+    const size_t first = line.find(' '), second = line.find(' ', first + 1);
+    if (first == 0 || first == line.npos || second == line.npos || line.find('/') < first)
+        return std::nullopt;
+    FileSum sum{.name = std::string(line.substr(0, first))};
+    const auto hex = line.substr(second + 1);
+    if (!number(line.substr(first + 1, second - first - 1), sum.length, 10) || hex.size() != 8 ||
+        !number(hex, sum.checksum, 16))
+        return std::nullopt;
+    return sum;
 }
 
 } // namespace Engine

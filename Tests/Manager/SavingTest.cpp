@@ -5,6 +5,7 @@
 #include "Engine/UI/Text.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
+#include "Manager/Installation.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SavedProgress.h"
 #include "Tests/Support/Folders.h"
@@ -37,16 +38,17 @@ protected:
             std::filesystem::remove_all(file);
     }
 
-    // One change in each of the three tables.
+    // One change in each of the three tables, to a state that play reaches.
     static void doDeed() {
-        Item::createWithId("1002").obtainItem();
+        Item::createWithId("1020").obtainItem();
         Hint::createWithId("3001").releaseHint();
-        complate(ConditionType::BREAD_CUT);
+        Condition::createWithId("2048").complate();
+        complate(ConditionType::RED_DRAWER_TOP_OPEN);
     }
 
     static std::array<bool, 3> tracesOfDeed() {
-        return {isGet(ItemType::KNIFE), Hint::createWithId("3001").isOpen(),
-                isComplate(ConditionType::BREAD_CUT)};
+        return {isGet(ItemType::KEY_SUITCASE), Hint::createWithId("3001").isOpen(),
+                isComplate(ConditionType::RED_DRAWER_TOP_OPEN)};
     }
 
     // What a restart makes of the files: "all" of the deed, "none" of it, or "some".
@@ -216,7 +218,7 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItWhole) {
     };
     for (const Case& damage : std::initializer_list<Case>{
              {"Item.csv", "1016,1,1", "1016,1"},
-             {"Item.csv", "1016,1,1", "1016,0,1"}, // as well formed as before
+             {"Item.csv", "1016,1,1", "1016,0,0"}, // as well formed as before
              {"Item.csv", "1016,1,1", "1016,1,1,0"},
              {"Item.csv", "1016,1,1\n", ""},                     // a row less, cut where a row ends
              {"Item.csv", "1016,1,1\n", "1016,1,1\n1016,1,1\n"}, // an id twice
@@ -227,8 +229,11 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItWhole) {
          }) {
         SCOPED_TRACE(std::string(damage.table) + " " + damage.from + " to " + damage.to);
         emptyDataDir();
-        commitSave({.complete = {ConditionType::ICE_DISH_FROZEN}, .used = {ItemType::ICE_DISH}});
-        commitSave({.complete = {ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
+        const Save before{.complete = {ConditionType::ICE_DISH_FROZEN}, .used = {ItemType::ICE_DISH}};
+        commitSave(before);
+        // Two flags or more apart in each table, so that neither copy is one flag from the other.
+        commitSave({.complete = {ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_OPEN},
+                    .held = {ItemType::BANANA},
                     .used = {ItemType::ICE_DISH, ItemType::SPRING}});
         replaceIn(damage.table, damage.from, damage.to);
         const std::string damaged = readFile(damage.table);
@@ -239,14 +244,14 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItWhole) {
             EXPECT_THAT(takeErrors(),
                         ElementsAre(HasSubstr(std::string(damage.table) + " of the last save is damaged")));
             EXPECT_TRUE(isUse(ItemType::ICE_DISH));
-            EXPECT_FALSE(isGet(ItemType::SPRING));
+            EXPECT_FALSE(isUse(ItemType::SPRING));
             EXPECT_FALSE(isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED));
         });
         EXPECT_EQ(readFile(std::string(damage.table) + ".damaged"), "an earlier copy");
         EXPECT_EQ(readFile(std::string(damage.table) + ".2.damaged"), damaged);
         // The save that is played on was saved anew, and stays whole beside the new one.
         EXPECT_EQ(readFile("Item.csv"), readFile("Item.csv.previous"));
-        EXPECT_EQ(readFile("Item.csv"), tablesOf({.used = {ItemType::ICE_DISH}}).at("Item.csv"));
+        EXPECT_EQ(readFile("Item.csv"), tablesOf(before).at("Item.csv"));
     }
 }
 
@@ -309,8 +314,8 @@ TEST_F(Saving, TakesNoFolderLinkPipeOrHugeFileForATable) {
     }
 }
 
-TEST_F(Saving, WithNoSoundSaveLeftKeepsTheRunOfHintsThatAreSurelyDone) {
-    // Hints up to the spring's, which the damage hides, and then one more.
+// Without records, a damaged row is read for nothing, and what a later deed rests on is proven done by it.
+TEST_F(Saving, ADamagedRowOfASaveWithoutRecordsIsProvenByWhatRestsOnIt) {
     writeLegacySave(
         {.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
                       ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
@@ -319,11 +324,11 @@ TEST_F(Saving, WithNoSoundSaveLeftKeepsTheRunOfHintsThatAreSurelyDone) {
          .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
     replaceIn("Item.csv", "1016,1,1", "1016,1");
     resume();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("played on from the hint 3015")));
-    EXPECT_EQ(ProgressManager::getInstance().getHint().getHintId(), 3015);
-    EXPECT_TRUE(isComplate(ConditionType::ICE_DISH_FROZEN));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("line 17 has 2 cells")));
+    EXPECT_TRUE(isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED));
+    EXPECT_TRUE(isUse(ItemType::SPRING));
     EXPECT_TRUE(holds(ItemType::BANANA));
-    EXPECT_FALSE(isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED));
+    EXPECT_EQ(ProgressManager::getInstance().getHint().getHintId(), 3019);
 }
 
 TEST_F(Saving, TrustsNoCopyOfARowThatIsThereTwice) {
@@ -388,18 +393,20 @@ TEST_F(Saving, ReadsATableOfAnotherVersionWithoutDamage) {
 }
 
 TEST_F(Saving, ALegacySaveThatPlayCouldNotHaveLeftIsSalvagedAndSaid) {
-    // The spring's row is missing while the boat it winds is wound.
+    // The spring's row is missing while the boat it winds is wound, and a bait is held that nothing gave.
     writeLegacySave(
         {.complete = {ConditionType::RED_DRAWER_TOP_SOLVED, ConditionType::FAUCET_SOLVED,
                       ConditionType::REFRIGERATOR_TOP_SOLVED, ConditionType::ICE_DISH_FILLED,
                       ConditionType::ICE_DISH_FROZEN, ConditionType::REFRIGERATOR_BOTTOM_SOLVED},
          .used = {ItemType::KEY_SUITCASE, ItemType::SPANNER, ItemType::ICE_DISH, ItemType::SPRING}});
     replaceIn("Item.csv", "1016,1,1\n", "");
+    replaceIn("Item.csv", "1011,0,0", "1011,1,0");
     inOwnProcess([&] {
         launch();
-        EXPECT_THAT(takeErrors(), Contains(HasSubstr("played on from the hint 3012")));
-        EXPECT_FALSE(isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED));
-        EXPECT_TRUE(isComplate(ConditionType::ICE_DISH_FROZEN));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("play cannot have left it so")));
+        EXPECT_TRUE(isComplate(ConditionType::REFRIGERATOR_BOTTOM_SOLVED));
+        EXPECT_TRUE(isUse(ItemType::SPRING));
+        EXPECT_FALSE(isGet(ItemType::BOND));
         EXPECT_EQ(runCommand(*this, "finish"), R"({"ok":true,"finished":true})");
     });
 }
@@ -436,7 +443,7 @@ TEST_F(Saving, LeavesTheSaveAloneWhenTheInstallationIsDamaged) {
             std::ofstream(copy / "res/CsvData" / table) << damage;
         inOwnProcess([&] {
             EXPECT_THAT([&] { Playtest::launch({.dataDir = dataDir(), .resourceRoot = copy}); },
-                        ThrowsMessage<SavedProgress::InstallationError>(
+                        ThrowsMessage<Installation::InstallationError>(
                             AllOf(HasSubstr("installation is damaged"), HasSubstr(table))));
         });
         EXPECT_EQ(readFile("Item.csv"), save);

@@ -3,6 +3,7 @@
 #include "Engine/Storage/CommitStore.h"
 
 #include "Engine/Storage/Files.h"
+#include "Manager/PuzzleChart.h"
 #include "Tests/Support/Folders.h"
 
 #include <algorithm>
@@ -31,16 +32,34 @@ void addRange(std::vector<Id>& ids, Id first, Id last) {
         ids.push_back(static_cast<Id>(id));
 }
 
+// The flags of the save, with all that they rest on and whatever their deeds set along with them, as play
+// would have left them: a save that play cannot have left does not survive a load. Flags that play never sets
+// are left out.
+PuzzleChart::State reached(const Save& save) {
+    using namespace PuzzleChart;
+    State state{done(ConditionType::TUTORIAL_SHOWN)};
+    for (const ConditionType condition : save.complete)
+        state.insert(done(condition));
+    for (const ItemType item : save.held)
+        state.insert(got(item));
+    for (const ItemType item : save.used)
+        state.insert({got(item), used(item)});
+    std::erase_if(state, [](const Fact& fact) { return !ruleOf(fact); });
+    return withDeeds(state);
+}
+
 } // namespace
 
 std::map<std::string, std::string> GameTest::tablesOf(const Save& save) {
+    using PuzzleChart::Fact;
+    const PuzzleChart::State state = reached(save);
+    const auto flag = [&](const Fact& fact) { return std::string(state.contains(fact) ? ",1" : ",0"); };
     return {{"Item.csv", table("Item.csv",
                                [&](int id) {
-                                   return has(save.used, id) ? ",1,1" : has(save.held, id) ? ",1,0" : ",0,0";
+                                   return flag({id, Fact::Kind::GOT}) + flag({id, Fact::Kind::USED});
                                })},
             {"Condition.csv", table("Condition.csv", [&](int id) {
-                 return has(save.complete, id) || ConditionType{id} == ConditionType::TUTORIAL_SHOWN ? ",1"
-                                                                                                     : ",0";
+                 return flag({id, Fact::Kind::DONE});
              })}};
 }
 

@@ -1,6 +1,8 @@
 #include "Engine/Storage/Files.h"
 #include "Manager/DataManager.h"
+#include "Tests/Support/Folders.h"
 #include "Tests/WholeGame/WholeGameTest.h"
+#include "Tools/Playtest/RandomOrder.h"
 
 #include <sys/stat.h>
 
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int SHARES = 8;
 constexpr int STEPS_BETWEEN_SAVES = 6;
+constexpr uint32_t RANDOM_ORDER = 3;
 const std::string TABLES[] = {"Item.csv", "Condition.csv", "Hint_English.csv"};
 
 // Over all the shares, taken evenly from all the damaged saves. For all of them:
@@ -229,24 +233,112 @@ class Damaged : public WholeGameTest {
 protected:
     std::string snapshot(int number) const { return dataDir() + "saves/" + std::to_string(number) + "/"; }
 
-    // The saves of one playthrough, every few hints, with the progress that each had earned.
+    // The saves of one playthrough by the hints and of one in an order of its own, every few deeds, each with
+    // the progress that it had earned and what it is called.
     int takeSaves() {
+        int number = 0;
+        const auto keep = [&](const std::string& name) {
+            fs::create_directories(snapshot(number));
+            for (const auto& file : fs::directory_iterator(dataDir()))
+                if (file.is_regular_file())
+                    fs::copy(file, snapshot(number));
+            writeFile("saves/" + std::to_string(number) + "/earned", progress());
+            writeFile("saves/" + std::to_string(number++) + "/name", name);
+        };
         inOwnProcess([&] {
             launch();
             Walkthrough walkthrough(*this);
-            for (int step = 1, number = 0; walkthrough.step() && step < STEPS_IN_A_GAME; ++step)
-                if (step % STEPS_BETWEEN_SAVES == STEPS_BETWEEN_SAVES / 2) {
-                    fs::create_directories(snapshot(number));
-                    for (const auto& file : fs::directory_iterator(dataDir()))
-                        if (file.is_regular_file())
-                            fs::copy(file, snapshot(number));
-                    writeFile("saves/" + std::to_string(number++) + "/earned", progress());
-                }
+            for (int step = 1; walkthrough.step() && step < STEPS_IN_A_GAME; ++step)
+                if (step % STEPS_BETWEEN_SAVES == STEPS_BETWEEN_SAVES / 2)
+                    keep("the save after " + std::to_string(step) + " hints");
+        });
+        while (fs::exists(snapshot(number)))
+            ++number;
+        for (const auto& file : fs::directory_iterator(dataDir()))
+            if (file.path().filename() != "saves")
+                fs::remove_all(file);
+        inOwnProcess([&] {
+            launch("en", RANDOM_ORDER);
+            RandomOrder order(*this, RANDOM_ORDER);
+            for (int deed = 1; order.step(); ++deed)
+                if (deed % STEPS_BETWEEN_SAVES == STEPS_BETWEEN_SAVES / 2)
+                    keep("the save after " + std::to_string(deed) + " deeds in an order of its own");
         });
         int saves = 0;
         while (fs::exists(snapshot(saves)))
             ++saves;
         return saves;
+    }
+
+    // Where the flags of a row stand in progress(): the items' two, the conditions', the hints'.
+    static std::vector<size_t> flagsOfRow(const std::string& table, int id) {
+        constexpr size_t ITEMS = 2 * (static_cast<int>(ItemType::BONUS_MAGURO) - IdRange::FIRST_ITEM + 1);
+        constexpr size_t CONDITIONS =
+            static_cast<int>(ConditionType::BONUS_BREAD_TOASTED) - IdRange::FIRST_CONDITION + 1;
+        if (table == "Item.csv")
+            return {2 * size_t(id - IdRange::FIRST_ITEM), 2 * size_t(id - IdRange::FIRST_ITEM) + 1};
+        if (table == "Condition.csv")
+            return {ITEMS + size_t(id - IdRange::FIRST_CONDITION)};
+        static const auto hints = [] {
+            std::vector<int> ids;
+            for (const auto& line :
+                 linesOf(Engine::Files::read(programFolder() + "../res/CsvData/" + TABLES[2]).value()))
+                if (!line.starts_with("id"))
+                    ids.push_back(std::stoi(line));
+            return ids;
+        }();
+        const auto at = std::ranges::find(hints, id);
+        return at == hints.end() ? std::vector<size_t>{}
+                                 : std::vector{ITEMS + CONDITIONS + size_t(at - hints.begin())};
+    }
+
+    // The rows of each table, by id.
+    static std::map<int, std::string> rowsOf(const std::string& bytes) {
+        std::map<int, std::string> rows;
+        for (const auto& line : linesOf(bytes))
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                rows.emplace(std::stoi(line), line);
+        return rows;
+    }
+
+    // The flags that the last deed of the save set: those in which its tables differ from the save before's.
+    std::set<size_t> flagsOfLastDeed(int number) const {
+        std::set<size_t> flags;
+        const Files current = filesOf(snapshot(number), ""),
+                    previous = filesOf(snapshot(number), ".previous");
+        for (const auto& table : TABLES) {
+            const auto now = rowsOf(current.at(table)), before = rowsOf(previous.at(table));
+            for (const auto& [id, line] : now)
+                if (!before.contains(id) || before.at(id) != line)
+                    for (const size_t flag : flagsOfRow(table, id))
+                        flags.insert(flag);
+        }
+        return flags;
+    }
+
+    // The flags of the rows that the damage touched in the newest copy of each table.
+    std::set<size_t> flagsTouched(int number, const Damage& damage) const {
+        Files current = filesOf(snapshot(number), ""), previous = filesOf(snapshot(number), ".previous");
+        const Files intact = current;
+        const std::string scratch = dataDir() + "scratch/";
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        damage.apply(current, previous, scratch);
+        std::set<size_t> flags;
+        for (const auto& table : TABLES) {
+            const auto before = rowsOf(intact.at(table));
+            const auto after =
+                current.contains(table) ? rowsOf(current.at(table)) : std::map<int, std::string>{};
+            const auto lines =
+                current.contains(table) ? linesOf(current.at(table)) : std::vector<std::string>{};
+            for (const auto& [id, line] : before)
+                if (!after.contains(id) || after.at(id) != line ||
+                    std::ranges::count_if(lines, [&](auto& other) { return other == line; }) != 1)
+                    for (const size_t flag : flagsOfRow(table, id))
+                        flags.insert(flag);
+        }
+        fs::remove_all(scratch);
+        return flags;
     }
 
     Files filesOf(const std::string& folder, const std::string& suffix) const {
@@ -280,34 +372,35 @@ protected:
 TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
     const int saves = takeSaves();
     ASSERT_GT(saves, 10);
+    const auto nameOf = [&](int number) { return readFile("saves/" + std::to_string(number) + "/name"); };
+    const auto isOrdered = [&](int number) { return nameOf(number).find("deeds") != std::string::npos; };
     std::vector<std::pair<int, Damage>> cases;
-    for (int number = 0; number < saves; ++number)
-        for (auto& damage :
-             damagesOf(filesOf(snapshot(number), ""), filesOf(snapshot(std::max(number - 2, 0)), ""), number))
+    for (int number = 0; number < saves; ++number) {
+        const int earlier = number >= 2 && isOrdered(number - 2) == isOrdered(number) ? number - 2 : number;
+        for (auto& damage : damagesOf(filesOf(snapshot(number), ""), filesOf(snapshot(earlier), ""), number))
             cases.emplace_back(number, std::move(damage));
+    }
 
     // To replay one: LATCHROOM_DAMAGE="after 69 hints, Item.csv cut at 100 in both" ./test.sh -R Damaged
     if (const char* only = std::getenv("LATCHROOM_DAMAGE"))
         std::erase_if(cases, [&](auto& at) {
-            return ("the save after " +
-                    std::to_string(at.first * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2) + " hints, " +
-                    at.second.name)
-                       .find(only) == std::string::npos;
+            return (nameOf(at.first) + ", " + at.second.name).find(only) == std::string::npos;
         });
     const size_t sample = std::min(sampleSize(), cases.size());
-    const auto hintsOf = [](int number) { return number * STEPS_BETWEEN_SAVES + STEPS_BETWEEN_SAVES / 2; };
-    // Of the flags that the save had set, for each kind of damage.
+    // Of the flags that the save had set, for each kind of damage. A loss beyond is one of a flag that
+    // neither the damaged rows held nor the last deed set.
     struct Figures {
-        int tried = 0, finished = 0, lost = 0, worst = 0, of = 0;
-        std::string where;
+        int tried = 0, finished = 0, lost = 0, worst = 0, of = 0, beyond = 0, worstBeyond = 0;
+        std::string where, whereBeyond;
     };
     std::map<std::string, Figures> figures;
     for (size_t taken = GetParam(); taken < sample && !HasFailure(); taken += SHARES) {
         const auto& [number, damage] = cases[taken * cases.size() / sample];
-        const std::string where =
-            "the save after " + std::to_string(hintsOf(number)) + " hints, " + damage.name;
+        const std::string where = nameOf(number) + ", " + damage.name;
         SCOPED_TRACE(where);
         const std::string earned = readFile("saves/" + std::to_string(number) + "/earned");
+        std::set<size_t> mayLose = flagsOfLastDeed(number);
+        mayLose.merge(flagsTouched(number, damage));
         putBack(number, damage);
         writeFile("finished now", "no");
         const bool inTheWay = damage.set == "in the way";
@@ -315,10 +408,13 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             launch();
             const std::string recovered = progress();
             ASSERT_TRUE(std::ranges::equal(recovered, earned, std::less_equal()));
-            int lost = 0;
-            for (size_t flag = 0; flag < earned.size(); ++flag)
+            int lost = 0, beyond = 0;
+            for (size_t flag = 0; flag < earned.size(); ++flag) {
                 lost += earned[flag] > recovered[flag];
+                beyond += earned[flag] > recovered[flag] && !mayLose.contains(flag);
+            }
             writeFile("lost", std::to_string(lost));
+            writeFile("beyond", std::to_string(beyond));
             for (const auto& error : takeErrors())
                 if (std::getenv("LATCHROOM_DAMAGE"))
                     std::cout << error << "\n";
@@ -337,20 +433,31 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
             writeFile("saves/finished", readFile("saves/finished") + played + "\n");
         });
         Figures& set = figures[damage.set];
-        const int lost = std::stoi(readFile("lost"));
+        const int lost = std::stoi(readFile("lost")), beyond = std::stoi(readFile("beyond"));
+        EXPECT_EQ(beyond, 0) << "flags lost beyond the damaged rows' and the last deed's";
         ++set.tried;
         set.finished += readFile("finished now") == "yes";
         set.lost += lost;
-        if (lost >= set.worst)
-            set = {set.tried, set.finished, set.lost, lost, static_cast<int>(std::ranges::count(earned, '1')),
-                   where};
+        set.beyond += beyond;
+        if (lost >= set.worst) {
+            set.worst = lost;
+            set.of = static_cast<int>(std::ranges::count(earned, '1'));
+            set.where = where;
+        }
+        if (beyond >= set.worstBeyond) {
+            set.worstBeyond = beyond;
+            set.whereBeyond = where;
+        }
     }
     std::cout << "Of " << cases.size() << " damaged saves, this share tried:\n";
     for (const auto& [name, set] : figures)
         std::cout << "  " << name << ": " << set.tried
                   << " tried, all started, none granted anything unearned, " << set.finished
                   << " finished; lost " << double(set.lost) / set.tried << " flags on average, " << set.worst
-                  << " of " << set.of << " at worst: " << set.where << "\n";
+                  << " of " << set.of << " at worst: " << set.where
+                  << "; beyond the damaged rows and the last deed " << double(set.beyond) / set.tried
+                  << " on average, " << set.worstBeyond << " at worst"
+                  << (set.worstBeyond > 0 ? ": " + set.whereBeyond : "") << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Damaged, testing::Range(0, SHARES));

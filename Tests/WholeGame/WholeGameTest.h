@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Engine/Storage/CommitStore.h"
+#include "Engine/Storage/Files.h"
 #include "Manager/Records.h"
 #include "Tests/Support/GameTest.h"
 #include "Tools/Playtest/Walkthrough.h"
+
+#include <filesystem>
+#include <fstream>
 
 // Every flag of the running game's progress, as '0' or '1'.
 inline std::string progress() {
@@ -30,3 +35,44 @@ protected:
         });
     }
 };
+
+// Ways of reading a save that change nothing it holds, each applied to the folder that has it.
+namespace Readings {
+
+// As another version of the game would have written it: the same tables under a record of its own.
+inline void asAnotherVersion(const std::string& dir) {
+    using Engine::CommitStore;
+    for (const char* suffix : {"", ".previous"}) {
+        const std::string path = dir + std::string(CommitStore::RECORD) + suffix;
+        auto record = CommitStore::Record::parse(Engine::Files::read(path).value_or(""));
+        if (!record)
+            continue;
+        record->version = "0badf00d";
+        std::ofstream(path, std::ios::trunc) << record->text();
+    }
+}
+
+inline void withoutRecords(const std::string& dir) {
+    for (const auto& file : std::filesystem::directory_iterator(dir))
+        if (file.path().filename().string().starts_with("Save.record"))
+            std::filesystem::remove(file);
+}
+
+// The records alone damaged, every table sound.
+inline void withRecordsDamaged(const std::string& dir) {
+    for (const char* record : {"Save.record", "Save.record.previous"})
+        if (std::filesystem::exists(dir + record)) {
+            std::string bytes = Engine::Files::read(dir + record).value();
+            bytes[bytes.size() / 2] ^= 0x04;
+            std::ofstream(dir + record, std::ios::trunc) << bytes;
+        }
+}
+
+inline const std::pair<const char*, void (*)(const std::string&)> ALL[] = {
+    {"as it is", [](const std::string&) {}},
+    {"without records", withoutRecords},
+    {"as another version's", asAnotherVersion},
+    {"with its records damaged", withRecordsDamaged},
+};
+
+} // namespace Readings
