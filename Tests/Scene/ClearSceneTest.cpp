@@ -12,8 +12,9 @@ namespace {
 class Ending : public GameTest {
 protected:
     // As the exit door does.
+    // From the open exit door, the way out.
     void escape() {
-        start();
+        start({.complete = {ConditionType::DOOR_UNLOCK_SHOWN}});
         SceneManager::getInstance().sceneWithFade(SceneManager::SceneType::CLEAR);
     }
 
