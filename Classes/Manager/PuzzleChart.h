@@ -37,16 +37,16 @@ constexpr Fact done(ConditionType condition) {
 }
 
 // A flag that play can set, and what it rests on: each group of `needs` must have one of its facts set
-// before this one can be (most groups hold one fact; a group of several is a choice, such as the bear fed with
-// bread or with toast).
+// before this one can be (most groups hold one fact; a group of several is a choice, such as the bear fed
+// with bread or with toast).
 struct Rule {
     Fact fact;
     std::vector<std::vector<Fact>> needs;
 };
 
-// Flags that one deed sets in one save: `fact` is set exactly when every one of `whenAll` is. A deed that sets
-// two flags has one for each way round; an item that is used up at the second of its two uses has one over
-// both uses, whichever comes first.
+// Flags that one deed sets in one save: `fact` is set exactly when every one of `whenAll` is. A deed that
+// sets two flags has one for each way round; an item that is used up at the second of its two uses has one
+// over both uses, whichever comes first.
 struct Together {
     Fact fact;
     std::vector<Fact> whenAll;
@@ -69,5 +69,9 @@ std::optional<std::string> whyUnreachable(const State& state);
 // What a set flag rests on, near and far: every flag that must have been set before it, choosing in a group
 // of several the ones that are set in `state`, or else the first.
 State restsOn(const Fact& fact, const State& state = {});
+
+// The state with whatever the deeds of its flags set along with them, and what that rests on in turn: a state
+// that play reaches, if every flag of `state` is one that play sets.
+State withDeeds(State state);
 
 } // namespace PuzzleChart
