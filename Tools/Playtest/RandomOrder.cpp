@@ -14,11 +14,13 @@ bool anyHolds(const std::vector<Fact>& facts, const PuzzleChart::State& state) {
     return std::ranges::any_of(facts, [&](const Fact& fact) { return state.contains(fact); });
 }
 
-// Every group of its needs has a set flag.
-bool isOpen(const Fact& fact, const PuzzleChart::State& state) {
-    const PuzzleChart::Rule* rule = PuzzleChart::ruleOf(fact);
-    return rule &&
-           std::ranges::all_of(rule->needs, [&](const auto& group) { return anyHolds(group, state); });
+// Whatever it rests on is set, or is set on the way by the moves that set it: a door that opens, a reveal
+// that plays. Those are the flags that no hint names.
+bool isOpen(const Fact& fact, const PuzzleChart::State& state, const PuzzleChart::State& hinted) {
+    return PuzzleChart::ruleOf(fact) &&
+           std::ranges::none_of(PuzzleChart::restsOn(fact, state), [&](const Fact& need) {
+               return hinted.contains(need) && !state.contains(need);
+           });
 }
 
 // A step that picks an item up, rather than getting it for another, is refused while the bar is full.
@@ -67,12 +69,16 @@ PuzzleChart::State RandomOrder::progress() {
 
 std::vector<int> RandomOrder::choices() const {
     const PuzzleChart::State state = progress();
+    PuzzleChart::State hinted;
+    for (const Hint& hint : Hint::all())
+        for (const Fact& fact : factsOf(hint.getHintId()))
+            hinted.insert(fact);
     std::vector<int> open;
     for (const Hint& hint : Hint::all()) {
         const auto facts = factsOf(hint.getHintId());
         if (facts.empty() || anyHolds(facts, state) || !hasRoomFor(facts))
             continue;
-        if (std::ranges::any_of(facts, [&](const Fact& fact) { return isOpen(fact, state); }))
+        if (std::ranges::any_of(facts, [&](const Fact& fact) { return isOpen(fact, state, hinted); }))
             open.push_back(hint.getHintId());
     }
     return open;
