@@ -304,13 +304,17 @@ bool Walkthrough::step() {
     if (sawHuntEnding_)
         return false;
     const int hint = currentHint();
+    follow(hint, [&] { return currentHint() != hint; });
+    return true;
+}
+
+void Walkthrough::follow(int hint, const std::function<bool()>& done) {
     try {
         Moves(player_).follow(hint);
-        player_.waitUntil([&] { return currentHint() != hint || player_.state().scene != "GameScene"; });
+        player_.waitUntil([&] { return done() || player_.state().scene != "GameScene"; });
     } catch (const Playtest::Error& error) {
         throw Playtest::Error("hint " + std::to_string(hint) + ": " + error.what());
     }
-    return true;
 }
 
 void Walkthrough::followOutOfTurn(int hint) {

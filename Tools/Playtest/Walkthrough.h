@@ -13,8 +13,12 @@ public:
     void playToTheEnd();
     // Makes the moves of any hint, current or not, from wherever the game is.
     void followOutOfTurn(int hint);
+    // Makes the moves of the hint from the hub and waits until `done` holds or the room is left.
+    void follow(int hint, const std::function<bool()>& done);
     // Gets past the title, the endings, the tutorial and whatever is open, until the bare hub shows.
     void returnToHub();
+    // Whether the way has led through the hunt's ending.
+    bool sawTheEnd() const { return sawHuntEnding_; }
 
 private:
     // One touch towards that. False if there is nothing to get past.
