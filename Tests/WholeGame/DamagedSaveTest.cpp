@@ -39,7 +39,7 @@ struct Damage {
     std::string name;
     std::function<void(Files& current, Files& previous, const std::string& dir)> apply;
     // The kind of damage, for the figures: "one save", "both saves", "no records", "mixed", "in the way",
-    // "settings".
+    // "settings", "records", "flipped", "flipped in both".
     std::string set = "one save";
 };
 
@@ -126,6 +126,21 @@ std::vector<Damage> damagesOf(const Files& save, const Files& earlier, uint32_t 
                                            }
                                        },
                                        both ? "both saves" : "one save"});
+        // One flag flipped, as a tester would, in the last save and in both.
+        for (size_t at = whole.find('\n'); at != std::string::npos; at = whole.find(',', at + 1))
+            if (at + 1 < whole.size() && (whole[at + 1] == '0' || whole[at + 1] == '1') &&
+                (at + 2 == whole.size() || whole[at + 2] == ',' || whole[at + 2] == '\n'))
+                for (const bool both : {false, true})
+                    damages.push_back(
+                        {table + " with the flag at " + std::to_string(at + 1) + " flipped" +
+                             (both ? " in both saves" : ""),
+                         [=](Files& current, Files& previous, auto&) {
+                             current[table][at + 1] ^= 1;
+                             if (both && at + 1 < previous[table].size() &&
+                                 (previous[table][at + 1] == '0' || previous[table][at + 1] == '1'))
+                                 previous[table][at + 1] ^= 1;
+                         },
+                         both ? "flipped in both" : "flipped"});
         damages.push_back(
             {table + " with every row twice, all set first", [=](Files& current, Files&, auto&) {
                  auto doubled = lines;

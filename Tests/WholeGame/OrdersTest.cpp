@@ -79,3 +79,51 @@ TEST_P(Orders, ASaveOfAnyOrderLosesNothingAsItIsWithoutRecordsAndAsAnotherVersio
 }
 
 INSTANTIATE_TEST_SUITE_P(, Orders, testing::Range(1, orderCount() + 1));
+
+namespace {
+
+constexpr int FLIP_SHARES = 8;
+using Flipped = Orders;
+
+} // namespace
+
+// Every flag of the progress flipped, in the last save and in both: the checksum finds the flip and undoes
+// it, so nothing is granted and nothing lost, in a save of each stage taken along an order of its own.
+TEST_P(Flipped, AnyFlagFlippedInOneCopyOrBothIsUndone) {
+    const int saves = takeSaves(11);
+    ASSERT_GT(saves, 6);
+    int tried = 0;
+    for (const int number : {saves / 3, saves - 2}) {
+        const std::string earned = readFile("saves/" + std::to_string(number) + "/earned");
+        for (const char* table : {"Item.csv", "Condition.csv"}) {
+            const std::string whole = readFile("saves/" + std::to_string(number) + "/" + table);
+            for (size_t at = whole.find('\n') + 1; at < whole.size(); ++at) {
+                const bool isFlag = (whole[at] == '0' || whole[at] == '1') && whole[at - 1] == ',';
+                if (!isFlag || (at * 7 + number) % FLIP_SHARES != static_cast<size_t>(GetParam()))
+                    continue;
+                for (const bool both : {false, true}) {
+                    SCOPED_TRACE(std::string(table) + " flag at " + std::to_string(at) +
+                                 (both ? " in both" : ""));
+                    putBack(number);
+                    for (const std::string& copy : {std::string(table), std::string(table) + ".previous"}) {
+                        std::string bytes = readFile(copy);
+                        if (at < bytes.size() && (bytes[at] == '0' || bytes[at] == '1'))
+                            bytes[at] ^= 1;
+                        writeFile(copy, bytes);
+                        if (!both)
+                            break;
+                    }
+                    ++tried;
+                    inOwnProcess([&] {
+                        launch();
+                        EXPECT_EQ(progress(), earned);
+                        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+                    });
+                }
+            }
+        }
+    }
+    std::cout << tried << " flips tried in this share\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Flipped, testing::Range(0, FLIP_SHARES));
