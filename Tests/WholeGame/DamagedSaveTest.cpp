@@ -97,15 +97,30 @@ std::vector<Damage> damagesOf(const Files& save, const Files& earlier, uint32_t 
                                    previous[table].resize(std::min(cut, previous[table].size()));
                                },
                                "both saves"});
-        for (size_t end = whole.find('\n'); end != std::string::npos; end = whole.find('\n', end + 1))
-            damages.push_back({table + " cut where line " +
-                                   std::to_string(std::ranges::count(whole.substr(0, end), '\n') + 1) +
-                                   " ends, without records",
+        for (size_t end = whole.find('\n'); end != std::string::npos; end = whole.find('\n', end + 1)) {
+            const std::string line = std::to_string(std::ranges::count(whole.substr(0, end), '\n') + 1);
+            damages.push_back({table + " cut where line " + line + " ends, without records",
                                [=](Files& current, Files&, auto& dir) {
                                    current[table].resize(end);
                                    removeRecords(dir);
                                },
                                "no records"});
+            // Both copies cut at the same row's end, which leaves both as well formed as before.
+            damages.push_back({table + " cut where line " + line + " ends in both saves",
+                               [=](Files& current, Files& previous, auto&) {
+                                   const auto cut = [&](std::string& bytes) {
+                                       size_t at = 0;
+                                       for (size_t n = 0; n < std::stoul(line) && at != std::string::npos;
+                                            ++n)
+                                           at = bytes.find('\n', at + (n > 0));
+                                       if (at != std::string::npos)
+                                           bytes.resize(at);
+                                   };
+                                   cut(current[table]);
+                                   cut(previous[table]);
+                               },
+                               "both saves"});
+        }
         for (size_t row = 1; row < lines.size(); ++row)
             for (const auto& [kind, change] : ROW_DAMAGES)
                 for (const bool both : {false, true})
