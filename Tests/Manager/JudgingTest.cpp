@@ -236,3 +236,55 @@ TEST_F(Judging, TheSettingsKeepEveryKeyTheyHold) {
     EXPECT_EQ(saved.value("bgm", 0), 40);
     EXPECT_FALSE(fs::exists(dataDir() + "Settings.json.damaged"));
 }
+
+// What editors and copying tools leave (a byte-order mark, carriage returns, blank lines at the end) changes
+// nothing that a table holds: it is read for what was written, in one copy or both, and said.
+TEST_F(Judging, AByteOrderMarkOrOtherLineEndsLoseNothing) {
+    writeHuntSave({.complete = {ConditionType::BONUS_BREAD_CUT}, .held = {ItemType::BREAD_2}});
+    inOwnProcess([&] {
+        launch();
+        Hint::createWithId("3089").releaseHint();
+        CsvManager::getInstance().saveAll();
+        wait(0.1);
+        findAnimal(LocationType::GULL);
+        wait(0.1);
+        writeFile("earned", progress());
+    });
+    const std::string original = dataDir() + "original/";
+    fs::create_directories(original);
+    for (const auto& file : fs::directory_iterator(dataDir()))
+        if (file.is_regular_file() && file.path().filename() != "earned")
+            fs::copy(file, original);
+    const std::pair<const char*, std::string (*)(std::string)> CHANGES[] = {
+        {"a byte-order mark", [](std::string bytes) { return "\xEF\xBB\xBF" + bytes; }},
+        {"carriage returns",
+         [](std::string bytes) {
+             for (size_t at = 0; (at = bytes.find('\n', at)) != std::string::npos; at += 2)
+                 bytes.insert(at, "\r");
+             return bytes;
+         }},
+        {"blank lines at the end", [](std::string bytes) { return bytes + "\n\n"; }},
+        {"all three", [](std::string bytes) { return "\xEF\xBB\xBF" + bytes + "\r\n"; }},
+    };
+    for (const auto& [change, apply] : CHANGES)
+        for (const char* table : {"Item.csv", "Condition.csv"})
+            for (const bool both : {false, true}) {
+                SCOPED_TRACE(std::string(change) + " in " + table + (both ? " and its copy before" : ""));
+                for (const auto& file : fs::directory_iterator(original))
+                    fs::copy(file, dataDir(), fs::copy_options::overwrite_existing);
+                writeFile(table, apply(readFile(table)));
+                if (both)
+                    writeFile(std::string(table) + ".previous",
+                              apply(readFile(std::string(table) + ".previous")));
+                inOwnProcess([&] {
+                    keepLog();
+                    launch();
+                    EXPECT_EQ(progress(), readFile("earned"));
+                    EXPECT_THAT(takeErrors(), IsEmpty());
+                    // With the copy before as it was, a table that the last deed left alone is found there whole.
+                    if (both) {
+                        EXPECT_THAT(takeLog(), Contains(HasSubstr("differs from what was written only by")));
+                    }
+                });
+            }
+}
