@@ -20,7 +20,7 @@ namespace {
 
 constexpr int SHARES = 8;
 constexpr int STEPS_BETWEEN_SAVES = 6;
-constexpr uint32_t RANDOM_ORDER = 3;
+constexpr uint32_t RANDOM_ORDERS[] = {3, 8};
 const std::string TABLES[] = {"Item.csv", "Condition.csv", "Hint_English.csv"};
 
 // Over all the shares, taken evenly from all the damaged saves. For all of them:
@@ -263,7 +263,7 @@ class Damaged : public WholeGameTest {
 protected:
     std::string snapshot(int number) const { return dataDir() + "saves/" + std::to_string(number) + "/"; }
 
-    // The saves of one playthrough by the hints and of one in an order of its own, every few deeds, each with
+    // The saves of one playthrough by the hints and of two in orders of their own, every few deeds, each with
     // the progress that it had earned and what it is called.
     int takeSaves() {
         int number = 0;
@@ -282,18 +282,29 @@ protected:
                 if (step % STEPS_BETWEEN_SAVES == STEPS_BETWEEN_SAVES / 2)
                     keep("the save after " + std::to_string(step) + " hints");
         });
-        while (fs::exists(snapshot(number)))
-            ++number;
-        for (const auto& file : fs::directory_iterator(dataDir()))
-            if (file.path().filename() != "saves")
-                fs::remove_all(file);
-        inOwnProcess([&] {
-            launch("en", RANDOM_ORDER);
-            RandomOrder order(*this, RANDOM_ORDER);
-            for (int deed = 1; order.step(); ++deed)
-                if (deed % STEPS_BETWEEN_SAVES == STEPS_BETWEEN_SAVES / 2)
-                    keep("the save after " + std::to_string(deed) + " deeds in an order of its own");
-        });
+        for (const uint32_t seed : RANDOM_ORDERS) {
+            while (fs::exists(snapshot(number)))
+                ++number;
+            for (const auto& file : fs::directory_iterator(dataDir()))
+                if (file.path().filename() != "saves")
+                    fs::remove_all(file);
+            inOwnProcess([&] {
+                launch("en", seed);
+                RandomOrder order(*this, seed);
+                // Up to the hunt's ending, which starts the hunt afresh.
+                for (int deed = 1;; ++deed) {
+                    const std::string before = progress();
+                    if (!order.step())
+                        break;
+                    const std::string after = progress();
+                    if (!std::ranges::equal(before, after, std::less_equal()))
+                        break;
+                    if (deed % STEPS_BETWEEN_SAVES == STEPS_BETWEEN_SAVES / 2)
+                        keep("the save after " + std::to_string(deed) + " deeds in order " +
+                             std::to_string(seed));
+                }
+            });
+        }
         int saves = 0;
         while (fs::exists(snapshot(saves)))
             ++saves;
@@ -331,7 +342,8 @@ protected:
         return rows;
     }
 
-    // The flags that the last deed of the save set: those in which its tables differ from the save before's.
+    // The flags that the last deed of the save set: those in which its tables differ from the save
+    // before's.
     std::set<size_t> flagsOfLastDeed(int number) const {
         std::set<size_t> flags;
         const Files current = filesOf(snapshot(number), ""),
@@ -403,10 +415,13 @@ TEST_P(Damaged, EverySaveStartsGrantsNothingUnearnedAndCanBeFinished) {
     const int saves = takeSaves();
     ASSERT_GT(saves, 10);
     const auto nameOf = [&](int number) { return readFile("saves/" + std::to_string(number) + "/name"); };
-    const auto isOrdered = [&](int number) { return nameOf(number).find("deeds") != std::string::npos; };
+    const auto runOf = [&](int number) {
+        const std::string name = nameOf(number);
+        return name.substr(name.find(name.find("deeds") == std::string::npos ? "hints" : "order"));
+    };
     std::vector<std::pair<int, Damage>> cases;
     for (int number = 0; number < saves; ++number) {
-        const int earlier = number >= 2 && isOrdered(number - 2) == isOrdered(number) ? number - 2 : number;
+        const int earlier = number >= 2 && runOf(number - 2) == runOf(number) ? number - 2 : number;
         for (auto& damage : damagesOf(filesOf(snapshot(number), ""), filesOf(snapshot(earlier), ""), number))
             cases.emplace_back(number, std::move(damage));
     }
