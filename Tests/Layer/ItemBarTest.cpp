@@ -42,13 +42,19 @@ TEST_F(ItemBar, FillsTheFirstGapAndUsesUpOnlyWhatItHolds) {
     EXPECT_THAT(takeSounds(), IsEmpty());
 }
 
+// Play never holds more than four items at once in the escape, so the bar is filled here by hand: the refusal
+// is all that stands between six items and a seventh.
 TEST_F(ItemBar, RefusesASeventhItemUntilThereIsRoom) {
-    start({.complete = {ConditionType::FISH_CAUGHT}, .held = {KNIFE, MATCH, BANANA, LEVER, SPANNER, DRUG}});
+    start({.complete = {ConditionType::FISH_CAUGHT}, .held = {BANANA, KEY_DOOR}});
+    for (const ItemType item : {GOGGLES, FISHING_ROD, GOLF_CLUB, EXTINGUISHER})
+        giveItem(item);
+    closeItemView();
+    ASSERT_EQ(std::ranges::count(state().items, NONE), 0);
     go(BACK, {"right", "fish", "item"});
     EXPECT_EQ(node<Text>("FrameLayer/text").getText(), "Item is full.");
     EXPECT_FALSE(isGet(MAGNET));
     tap("FrameLayer/Yes");
-    useUp(LEVER);
+    useUp(GOLF_CLUB);
     take("Bucket/item");
     EXPECT_TRUE(holds(MAGNET));
 }
