@@ -9,31 +9,25 @@ using enum ItemType;
 
 namespace {
 
-// Whatever gives one item for another must find a slot for it in a bar of six.
+// Whatever gives one item for another must find a slot for it, in a bar as full as play can have it then. In
+// the escape every item goes before the next few come, so the bar is never full; in the hunt, it is full with
+// its four items, the loaf or the toast, and the rod.
 struct Exchange {
     const char* name;
     bool hunt;
     Save save; // with the hunt's four items, when it is on
+    long freeSlots;
     Player::Wall wall;
     std::vector<std::string_view> way; // none for an item that works in its zoomed view
     const char* hotspot;
     ItemType used, given;
 };
 
-// Items that play no part in any of the exchanges.
-const std::vector<ItemType> FIVE_OTHERS{SPANNER, PHONE, GOGGLES, BOND, KEY_SUITCASE};
-const std::vector<ItemType> HUNT_OTHERS{FISHING_ROD_2, BREAD_3};
-
-std::vector<ItemType> withOthers(ItemType item) {
-    std::vector<ItemType> held = FIVE_OTHERS;
-    held.push_back(item);
-    return held;
-}
-
 const Exchange CASES[]{
     {"Tuna",
      false,
-     {.held = withOthers(FISHING_ROD)},
+     {.complete = {ConditionType::MINI_GAME_1_CLEARED}, .held = {FISHING_ROD, BOND}},
+     4,
      Player::LEFT,
      {"right", "water", "maguro"},
      "BathTabMaguro/front",
@@ -42,6 +36,7 @@ const Exchange CASES[]{
     {"HuntTuna",
      true,
      {.held = {FISHING_ROD_2, BREAD_3}},
+     0,
      Player::LEFT,
      {"right", "water", "maguro"},
      "BathTabMaguro/front",
@@ -49,7 +44,8 @@ const Exchange CASES[]{
      MAGURO_2},
     {"Lever",
      false,
-     {.held = withOthers(MAGNET)},
+     {.held = {MAGNET, BANANA, KEY_DOOR}},
+     3,
      Player::RIGHT,
      {"right", "open"},
      "Kamakura/front",
@@ -57,7 +53,8 @@ const Exchange CASES[]{
      LEVER},
     {"HuntLever",
      true,
-     {.held = {BONUS_GULL, FISHING_ROD_2, BREAD_3, BREAD_2}, .used = {KEY_DOOR_2}},
+     {.held = {BONUS_GULL, FISHING_ROD_2, BREAD_3}, .used = {KEY_DOOR_2}},
+     1,
      Player::RIGHT,
      {"right", "open"},
      "Kamakura/front",
@@ -65,7 +62,8 @@ const Exchange CASES[]{
      LEVER_2},
     {"Bread",
      false,
-     {.held = withOthers(KNIFE)},
+     {.complete = {ConditionType::MINI_GAME_1_CLEARED}, .held = {KNIFE, BOND}},
+     4,
      Player::RIGHT,
      {"left", "obj"},
      "Bread/front",
@@ -73,7 +71,8 @@ const Exchange CASES[]{
      BREAD},
     {"HuntBread",
      true,
-     {.complete = {ConditionType::DOLPHIN_KNIFE_USED}, .held = HUNT_OTHERS},
+     {.complete = {ConditionType::DOLPHIN_KNIFE_USED}},
+     2,
      Player::RIGHT,
      {"left", "obj"},
      "Bread/front",
@@ -82,7 +81,8 @@ const Exchange CASES[]{
     {"Spring",
      false,
      {.complete = {ConditionType::ICE_DISH_FILLED, ConditionType::ICE_DISH_FROZEN},
-      .held = withOthers(ICE_DISH)},
+      .held = {ICE_DISH, BANANA, KEY_DOOR}},
+     3,
      Player::FRONT,
      {},
      "ItemViewLayer/itemViewLayer",
@@ -98,7 +98,7 @@ TEST_P(FullBar, HasASlotForWhatIsGivenInExchange) {
         startHunt(exchange.save);
     else
         start(exchange.save);
-    ASSERT_EQ(std::ranges::count(state().items, NONE), 0);
+    ASSERT_EQ(std::ranges::count(state().items, NONE), exchange.freeSlots);
 
     if (exchange.way.empty()) {
         examine(exchange.used);
@@ -113,7 +113,7 @@ TEST_P(FullBar, HasASlotForWhatIsGivenInExchange) {
     EXPECT_TRUE(holds(exchange.given));
     EXPECT_FALSE(holds(exchange.used));
     EXPECT_TRUE(isUse(exchange.used));
-    EXPECT_EQ(std::ranges::count(state().items, NONE), 0);
+    EXPECT_EQ(std::ranges::count(state().items, NONE), exchange.freeSlots);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FullBar, testing::ValuesIn(CASES),

@@ -16,38 +16,45 @@ using AnimalCounter = GameTest;
 
 TEST_F(ItemBar, IsRebuiltInIdOrderWithTheKettleAwayOnTheHearth) {
     DataManager::getInstance().saveKettleIroriFlg(true);
-    start({.held = {SPANNER, KETTLE, DRUG, BONUS_GULL}, .used = {KNIFE}});
-    EXPECT_THAT(state().items, ElementsAre(KETTLE, SPANNER, DRUG, NONE, NONE, NONE));
+    // The lever can wait for the window until the kettle is found; the match comes after the lever.
+    start({.held = {LEVER, KETTLE}, .used = {KNIFE}});
+    EXPECT_THAT(state().items, ElementsAre(KETTLE, LEVER, NONE, NONE, NONE, NONE));
     EXPECT_FALSE(canReach("ItemListLayer/item1"));
     EXPECT_FALSE(isShown("BonusListLayer"));
 }
 
 TEST_F(ItemBar, FillsTheFirstGapAndUsesUpOnlyWhatItHolds) {
-    start({.held = {KNIFE, MATCH, BANANA}});
-    select(MATCH);
-    useUp(MATCH);
-    useUp(SPANNER);
+    start({.complete = {ConditionType::MINI_GAME_1_CLEARED}, .held = {BANANA, BOND, KEY_DOOR}});
+    select(BOND);
+    useUp(BOND);
+    useUp(GOGGLES);
     EXPECT_EQ(state().selected, NONE);
-    EXPECT_FALSE(isUse(SPANNER));
+    EXPECT_FALSE(isUse(GOGGLES));
     tap("ItemListLayer/item2");
     EXPECT_FALSE(findNode("ItemViewLayer"));
 
-    giveItem(BANANA);
-    giveItem(DRUG);
+    giveItem(KEY_DOOR);
+    giveItem(MAGNET);
     takeSounds();
-    giveItem(LEVER); // silently, as the medicine is on show
-    EXPECT_THAT(state().items, ElementsAre(KNIFE, DRUG, BANANA, LEVER, NONE, NONE));
-    EXPECT_EQ(node<ItemViewLayer>("ItemViewLayer").getItemType(), DRUG);
+    giveItem(LEVER); // silently, as the magnet is on show
+    EXPECT_THAT(state().items, ElementsAre(BANANA, MAGNET, KEY_DOOR, LEVER, NONE, NONE));
+    EXPECT_EQ(node<ItemViewLayer>("ItemViewLayer").getItemType(), MAGNET);
     EXPECT_THAT(takeSounds(), IsEmpty());
 }
 
+// Play never holds more than four items at once in the escape, so the bar is filled here by hand: the refusal
+// is all that stands between six items and a seventh.
 TEST_F(ItemBar, RefusesASeventhItemUntilThereIsRoom) {
-    start({.complete = {ConditionType::FISH_CAUGHT}, .held = {KNIFE, MATCH, BANANA, LEVER, SPANNER, DRUG}});
+    start({.complete = {ConditionType::FISH_CAUGHT}, .held = {BANANA, KEY_DOOR}});
+    for (const ItemType item : {GOGGLES, FISHING_ROD, GOLF_CLUB, EXTINGUISHER})
+        giveItem(item);
+    closeItemView();
+    ASSERT_EQ(std::ranges::count(state().items, NONE), 0);
     go(BACK, {"right", "fish", "item"});
     EXPECT_EQ(node<Text>("FrameLayer/text").getText(), "Item is full.");
     EXPECT_FALSE(isGet(MAGNET));
     tap("FrameLayer/Yes");
-    useUp(LEVER);
+    useUp(GOLF_CLUB);
     take("Bucket/item");
     EXPECT_TRUE(holds(MAGNET));
 }

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(WorkingItems, OneTapChoosesAndASecondZoomsOverTheRoom) {
-    start({.held = {KNIFE, SPANNER}});
+    start({.held = {BANANA, SPANNER}});
     tap("ItemListLayer/item2");
     EXPECT_EQ(state().selected, SPANNER);
     EXPECT_EQ(node("ItemListLayer/item2").getOpacity(), 255);
@@ -53,7 +53,7 @@ TEST_F(WorkingItems, TheMouldGivesItsSpringOnlyOnceFrozen) {
 }
 
 TEST_F(WorkingItems, TheMedicineOpensOnceAndTheBarShowsIt) {
-    start({.held = {DRUG}});
+    start({.complete = {ConditionType::DOOR_ICE_BROKEN}, .held = {DRUG}, .used = {PICKEL}});
     examine(DRUG);
     EXPECT_TRUE(twinkles("Drug"));
     tapZoomedItem();

@@ -91,9 +91,10 @@ TEST_F(Progress, ANewGameClearsEveryFlagButKeepsTheSettings) {
     progress().getHint().releaseHint();
 
     progress().resetAllData();
-    for (const char* name : {"Item.csv", "Condition.csv", "Hint_English.csv"})
+    // Every save holds the hints of both languages, so that a switch of language loses none; the other
+    // language's are saved as they were.
+    for (const char* name : {"Item.csv", "Condition.csv", "Hint_English.csv", "Hint.csv"})
         EXPECT_EQ(readFile(name), Engine::Files::read(Engine::Files::find(name))) << name;
-    EXPECT_EQ(readFile("Hint.csv"), "") << "the other language's table is never loaded";
     EXPECT_FALSE(settings.getKettleFlg());
     EXPECT_EQ(settings.getSeVolume(), 30);
     EXPECT_TRUE(settings.isMemoUnlocked());

@@ -52,8 +52,13 @@ TEST_F(SmartPhone, DrawsTheLineFromStarToStar) {
     EXPECT_LT((tip - to).length(), 1);
 }
 
+// A win is revealed by whichever screen the game closes onto, in the same save as the win.
 TEST_F(SmartPhone, ShowsOneRevealAtATimeAndEachOnlyOnce) {
-    openPhone({.complete = {MINI_GAME_1_CLEARED, MINI_GAME_2_INSTALLED, MINI_GAME_2_CLEARED}});
+    openPhone({.complete = {MINI_GAME_2_INSTALLED}});
+    tap("SmartPhoneLayer/icon2");
+    Phone::startGame(*this);
+    Phone::winCurling(*this);
+    waitUntil([&] { return topView() == "SmartPhoneLayer"; });
     wait(3.5);
     EXPECT_TRUE(isShown("SmartPhoneLayer/action_1"));
     EXPECT_FALSE(isShown("SmartPhoneLayer/action_2"));
@@ -62,6 +67,12 @@ TEST_F(SmartPhone, ShowsOneRevealAtATimeAndEachOnlyOnce) {
     EXPECT_FALSE(isShown("SmartPhoneLayer/action_1"));
 
     press("SmartPhoneLayer/icon1");
+    settle();
+    EXPECT_FALSE(isShown("PineappleStore/action_1"));
+    tap("PineappleStore/today/2");
+    Phone::startGame(*this);
+    Phone::winSnowman(*this);
+    waitUntil([&] { return topView() == "PineappleStore"; });
     wait(3.5);
     EXPECT_TRUE(isShown("PineappleStore/action_2"));
 

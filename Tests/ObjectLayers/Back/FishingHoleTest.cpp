@@ -143,7 +143,7 @@ TEST_F(BackFishingHole, TheLockerShowsItsEntryAndGivesUpTheClub) {
 }
 
 TEST_F(BackFishingHole, TheRingsCanBeCountedOnlyWithTheGoggles) {
-    start({.held = {GOGGLES, KNIFE}});
+    start({.held = {GOGGLES, LEVER}});
     go(BACK, {"right", "obj"});
     EXPECT_EQ(topView(), "BeerFishingView") << "the first tap only makes the dolphin dive";
     wait(0.6);
@@ -165,7 +165,7 @@ TEST_F(BackFishingHole, TheRingsCanBeCountedOnlyWithTheGoggles) {
         wait(1);
     }
 
-    select(KNIFE);
+    select(LEVER);
     wait(2);
     EXPECT_EQ(rings(), 0);
 }

@@ -51,8 +51,9 @@ TEST_F(BackRefrigerator, FreezerShowsItsEntryThenOpensOnceOnTheMouldAndTheBanana
 
 // The doors' locks are seen from the refrigerator, from beside the fireplace and from across the room, and
 // each door shows the other's: all of them as they were left, and as solved once they are.
+// The freezer comes first in play: the spring that the lower door waits for is frozen in its ice.
 TEST_F(BackRefrigerator, EveryViewOfTheRefrigeratorShowsItsLocksAsTheyWereLeft) {
-    start({.used = {SPRING}});
+    start();
     const auto expectLocks = [&](std::string_view cubes, std::string_view icicles) {
         SCOPED_TRACE(topView());
         if (topView() != "RefrigeratorTop") {
@@ -87,7 +88,8 @@ TEST_F(BackRefrigerator, EveryViewOfTheRefrigeratorShowsItsLocksAsTheyWereLeft) 
     walkOut("4122", "12111");
     go(BACK, {"center", "obj", "bottom", "input"});
     pressKeys("23334");
-    awaitOpening();
+    settle();
+    back(); // the right icicles, but no spring yet
     walkOut("4122", "13421");
 }
 

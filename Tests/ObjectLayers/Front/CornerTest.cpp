@@ -74,8 +74,8 @@ protected:
 };
 
 TEST_F(PenguinTest, CutsTheTunaOnceThePlayerTurnsAway) {
-    start({.held = {ItemType::MAGURO, ItemType::BREAD}});
-    serve(ItemType::BREAD);
+    start({.held = {ItemType::MAGURO, ItemType::MATCH}});
+    serve(ItemType::MATCH);
     expectOnDish(false, false);
     serve(ItemType::MAGURO);
     EXPECT_TRUE(isUse(ItemType::MAGURO));

@@ -63,9 +63,9 @@ TEST_F(Bathtub, TheSpringWindsTheBoatWhichReelsInTheSweater) {
 }
 
 TEST_F(Bathtub, TheRodCatchesTheTuna) {
-    start({.held = {FISHING_ROD, BANANA}});
+    start({.held = {FISHING_ROD, MATCH}});
     goToTuna();
-    use(BANANA, "BathTabMaguro/front");
+    use(MATCH, "BathTabMaguro/front");
     EXPECT_FALSE(isShown("BathTabMaguro/action_"));
 
     use(FISHING_ROD, "BathTabMaguro/front");
@@ -77,16 +77,16 @@ TEST_F(Bathtub, TheRodCatchesTheTuna) {
 }
 
 TEST_F(Bathtub, TheRodThatCountsIsTheOneSelectedAtTheTap) {
-    start({.held = {FISHING_ROD, BANANA}});
+    start({.held = {FISHING_ROD, MATCH}});
     go(LEFT, {"right", "water", "maguro"});
     select(FISHING_ROD);
     press("BathTabMaguro/front");
     GameManager::getInstance().endIgnoringInteractionEvents(); // as anyone may
-    select(BANANA);
-    ASSERT_EQ(state().selected, BANANA);
+    select(MATCH);
+    ASSERT_EQ(state().selected, MATCH);
 
     admireCatch();
-    EXPECT_TRUE(holds(BANANA));
+    EXPECT_TRUE(holds(MATCH));
     EXPECT_TRUE(holds(MAGURO));
     EXPECT_TRUE(isUse(FISHING_ROD));
 }

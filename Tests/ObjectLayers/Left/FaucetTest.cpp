@@ -104,42 +104,63 @@ TEST_F(SinkCorner, TheHandlesForgetTheirTurnsAndIgnoreTapsWhileTurning) {
     EXPECT_FALSE(isComplate(FAUCET_SOLVED));
 }
 
+// The mould is found before the tap runs; the kettle long after.
 TEST_F(SinkCorner, ADryTapFillsNothing) {
-    start({.held = {KETTLE}});
+    start({.held = {ICE_DISH}});
     go(LEFT, {"left", "obj"});
-    use(KETTLE, "Faucet/front");
-    EXPECT_FALSE(isComplate(KETTLE_FILLED));
+    use(ICE_DISH, "Faucet/front");
+    EXPECT_FALSE(isComplate(ICE_DISH_FILLED));
 }
 
-TEST_F(SinkCorner, RunningWaterFillsEachVesselOnce) {
-    start({.complete = {FAUCET_SOLVED, FAUCET_WATER_ON}, .held = {KETTLE, ICE_DISH}, .used = {SPANNER}});
-    go(LEFT, {"left", "obj"});
-    for (const auto& [vessel, filled, picture] : {std::tuple{KETTLE, KETTLE_FILLED, "Faucet/kettle"},
-                                                  std::tuple{ICE_DISH, ICE_DISH_FILLED, "Faucet/spring"}}) {
-        select(vessel);
-        EXPECT_FALSE(isComplate(filled));
-        press("Faucet/front");
-        wait(1.5);
-        EXPECT_TRUE(isComplate(filled));
-        EXPECT_TRUE(isShown(picture));
-        waitUntil([&] { return canReach("ItemViewLayer/close"); }, 2);
-        closeItemView();
-        EXPECT_TRUE(holds(vessel));
+struct Vessel {
+    const char* name;
+    Save save;
+    ItemType vessel;
+    ConditionType filled;
+    const char* picture;
+};
 
-        press("Faucet/front");
-        wait(1);
-        EXPECT_FALSE(isShown(picture));
-    }
+class RunningWater : public SinkCorner, public testing::WithParamInterface<Vessel> {};
+
+TEST_P(RunningWater, FillsTheVesselOnce) {
+    const auto& [name, save, vessel, filled, picture] = GetParam();
+    start(save);
+    go(LEFT, {"left", "obj"});
+    select(vessel);
+    EXPECT_FALSE(isComplate(filled));
+    press("Faucet/front");
+    wait(1.5);
+    EXPECT_TRUE(isComplate(filled));
+    EXPECT_TRUE(isShown(picture));
+    waitUntil([&] { return canReach("ItemViewLayer/close"); }, 2);
+    closeItemView();
+    EXPECT_TRUE(holds(vessel));
+
+    press("Faucet/front");
+    wait(1);
+    EXPECT_FALSE(isShown(picture));
 }
+
+// The mould and the kettle are never held together: the kettle comes after the mould's spring is out.
+INSTANTIATE_TEST_SUITE_P(
+    , RunningWater,
+    testing::Values(Vessel{"Kettle", {.held = {KETTLE}}, KETTLE, KETTLE_FILLED, "Faucet/kettle"},
+                    Vessel{
+                        "IceDish",
+                        {.complete = {FAUCET_SOLVED, FAUCET_WATER_ON}, .held = {ICE_DISH}, .used = {SPANNER}},
+                        ICE_DISH,
+                        ICE_DISH_FILLED,
+                        "Faucet/spring"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SinkCorner, TheFilledVesselIsShownEvenIfTheSelectionHasMovedOn) {
-    start({.complete = {FAUCET_SOLVED, FAUCET_WATER_ON}, .held = {KETTLE, BANANA}, .used = {SPANNER}});
+    start({.held = {KETTLE, MATCH}});
     go(LEFT, {"left", "obj"});
     select(KETTLE);
     press("Faucet/front");
     wait(2.05); // input is back, and the zoomed view is yet to come
     press("ItemListLayer/item2");
-    ASSERT_EQ(state().selected, BANANA);
+    ASSERT_EQ(state().selected, MATCH);
     wait(1);
     EXPECT_TRUE(findNode("Kettle"));
 }

@@ -31,8 +31,9 @@ constexpr auto TOAST_KEYS = "1233";
 constexpr Color BLACK{0, 0, 0}, YELLOW{200, 200, 50}, BLUE{49, 119, 200};
 
 // The chest is seen from the room and from its upper drawer as well: each shows its locks as they were left.
+// The flags come first in play, long before the toast that the lower drawer waits for.
 TEST_F(RedChest, EveryViewOfTheChestShowsItsLocksAsTheyWereLeft) {
-    start({.complete = {BREAD_TOASTED}});
+    start();
     const auto expectChest = [&](Color middle, Color outer, std::string_view firstSlice) {
         const std::string chest = topView() == "HomeLayer" ? "HomeLayer/left" : topView();
         SCOPED_TRACE(chest);
@@ -65,7 +66,8 @@ TEST_F(RedChest, EveryViewOfTheChestShowsItsLocksAsTheyWereLeft) {
     back();
     tap("RedDrawer/input");
     pressKeys("233");
-    waitUntil([&] { return canReach("RedDrawer/item"); }, 4);
+    settle();
+    back(); // the right slices, but no toast yet: the lower drawer waits for it
     expectChest(BLACK, BLUE, "Ketle_button3.png");
     EXPECT_EQ(node<Engine::Sprite>("RedDrawer/slices/3").getPictureName(), "Ketle_button1.png");
     back();

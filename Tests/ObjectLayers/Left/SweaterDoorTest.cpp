@@ -104,9 +104,9 @@ TEST_F(IceCave, ThePickFreesTheMammothOnceAndItGivesUpTheMedicine) {
 }
 
 // The block answers as ice to its corners, and the driver's daydream of a banana, though it floats over the
-// snow beside the ice, as the driver. Close by, the pick breaks the ice wherever it strikes.
+// snow beside the ice, as the driver. The driver waits only until the banana is used, long before the pick.
 TEST_F(IceCave, TheBlockAndTheDriverAnswerWhereverTheyAreDrawn) {
-    startInside({.held = {PICKEL}});
+    startInside({.held = {BANANA}});
     const struct {
         Engine::Vec2 at;
         const char* opens;
@@ -118,6 +118,17 @@ TEST_F(IceCave, TheBlockAndTheDriverAnswerWhereverTheyAreDrawn) {
         tapAt(at);
         settle();
         EXPECT_EQ(topView(), opens) << at.x << ", " << at.y;
+        back();
+    }
+}
+
+// Close by, the pick breaks the ice wherever it strikes.
+TEST_F(IceCave, ThePickBreaksTheBlockAtItsCorner) {
+    startInside({.held = {PICKEL}});
+    for (const Engine::Vec2 at : {inView(96, 530), inView(540, 130)}) {
+        tapAt(at);
+        settle();
+        EXPECT_EQ(topView(), "MammothIce") << at.x << ", " << at.y;
         back();
     }
     tap("Mammoth/touch");

@@ -35,9 +35,9 @@ TEST_F(BedCorner, TheBearShowsItsThermometerUntilItHasHadTheOpenedMedicine) {
 }
 
 TEST_F(BedCorner, ThePhoneWorksOnceItLiesOnTheCharger) {
-    start({.held = {SPANNER, PHONE}});
+    start({.held = {KEY_DOOR, PHONE}});
     go(RIGHT, {"center", "bed", "phone"});
-    use(SPANNER, "BedSheets/phone");
+    use(KEY_DOOR, "BedSheets/phone");
     EXPECT_EQ(topView(), "BedSheets");
     EXPECT_FALSE(isShown("BedSheets/phone"));
 

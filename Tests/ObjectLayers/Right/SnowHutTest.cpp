@@ -21,9 +21,9 @@ TEST_F(SnowHut, LeadsToFourBlueBalloons) {
 }
 
 TEST_F(SnowHut, OnlyTheMagnetDrawsTheLeverOut) {
-    start({.held = {SPANNER, MAGNET}});
+    start({.held = {BANANA, MAGNET}});
     go(RIGHT, {"right", "open"});
-    use(SPANNER, "Kamakura/front");
+    use(BANANA, "Kamakura/front");
     EXPECT_TRUE(isShown("Kamakura/obj"));
 
     select(MAGNET);
@@ -40,16 +40,16 @@ TEST_F(SnowHut, OnlyTheMagnetDrawsTheLeverOut) {
 }
 
 TEST_F(SnowHut, UsesUpTheMagnetEvenIfAnotherItemIsSelectedDuringThePull) {
-    start({.held = {SPANNER, MAGNET}});
+    start({.held = {BANANA, MAGNET}});
     go(RIGHT, {"right", "open"});
     select(MAGNET);
     press("Kamakura/front");
     GameManager::getInstance().endIgnoringInteractionEvents(); // as anyone may
-    select(SPANNER);
+    select(BANANA);
     ASSERT_FALSE(isGet(LEVER));
 
     waitUntil([&] { return holds(LEVER); }, 3);
-    EXPECT_TRUE(holds(SPANNER));
+    EXPECT_TRUE(holds(BANANA));
     EXPECT_TRUE(isUse(MAGNET));
 }
 

@@ -53,41 +53,57 @@ protected:
     }
 };
 
-TEST_F(TvCabinet, EachLockOpensItsDoorOnItsItem) {
-    start({.complete = {REFRIGERATOR_BOTTOM_OPEN}, .held = {GOGGLES}});
-    struct Door {
-        std::string number, lock, pickUp, presses;
-        ItemType item;
-    };
-    for (const Door& door : {Door{"1", "TvLeftTopInput", "phone", EGG_PRESSES, PHONE},
-                             Door{"2", "TvLeftBottomInput", "key", BALLOON_PRESSES, KEY_DOOR},
-                             Door{"3", "TvBottomInput", "item", BUBBLE_PRESSES, FISHING_ROD}}) {
-        SCOPED_TRACE(door.lock);
-        const std::string pickUp = "InputView/front/" + door.pickUp, hotspot = "InputView/#" + door.number;
-        go(RIGHT, {"left"});
-        EXPECT_FALSE(canReach(pickUp));
-        tap(hotspot);
-        ASSERT_EQ(topView(), door.lock);
-        enter(door.presses);
-        ASSERT_EQ(topView(), "InputView");
-        EXPECT_TRUE(isShown("InputView/front/" + door.number));
-        take(pickUp);
-        EXPECT_TRUE(holds(door.item));
+// Each door when play first lets its lock be solved: the eggs once the refrigerator has shown them, the
+// balloons at any time, the bubbles with the goggles, which come after the other two doors are open.
+struct Door {
+    std::string number, lock, pickUp, presses;
+    ItemType item;
+    Save save;
+    std::vector<ItemType> usedUp;
+};
 
-        go(RIGHT, {"left"});
-        tap(hotspot);
-        EXPECT_TRUE(isShown("InputView/front/" + door.number));
-        EXPECT_FALSE(canReach(pickUp));
+class TvCabinetDoor : public TvCabinet, public testing::WithParamInterface<Door> {};
+
+TEST_P(TvCabinetDoor, OpensOnItsItem) {
+    const Door& door = GetParam();
+    start(door.save);
+    const std::string pickUp = "InputView/front/" + door.pickUp, hotspot = "InputView/#" + door.number;
+    go(RIGHT, {"left"});
+    EXPECT_FALSE(canReach(pickUp));
+    tap(hotspot);
+    ASSERT_EQ(topView(), door.lock);
+    enter(door.presses);
+    ASSERT_EQ(topView(), "InputView");
+    EXPECT_TRUE(isShown("InputView/front/" + door.number));
+    take(pickUp);
+    EXPECT_TRUE(holds(door.item));
+
+    go(RIGHT, {"left"});
+    tap(hotspot);
+    EXPECT_TRUE(isShown("InputView/front/" + door.number));
+    EXPECT_FALSE(canReach(pickUp));
+    for (const ItemType item : door.usedUp)
+        EXPECT_TRUE(isUse(item));
+    if (door.item == FISHING_ROD) {
+        tap("InputView/#3");
+        EXPECT_FALSE(isShown("InputView/front/close")) << "the line hangs out though the rod is gone";
     }
-    EXPECT_TRUE(isUse(GOGGLES));
-    tap("InputView/#3");
-    EXPECT_FALSE(isShown("InputView/front/close")) << "the line hangs out though the rod is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , TvCabinetDoor,
+    testing::Values(
+        Door{
+            "1", "TvLeftTopInput", "phone", EGG_PRESSES, PHONE, {.complete = {REFRIGERATOR_BOTTOM_OPEN}}, {}},
+        Door{"2", "TvLeftBottomInput", "key", BALLOON_PRESSES, KEY_DOOR, {}, {}},
+        Door{"3", "TvBottomInput", "item", BUBBLE_PRESSES, FISHING_ROD, {.held = {GOGGLES}}, {GOGGLES}}),
+    [](const auto& info) { return info.param.lock; });
 
 // From the cabinet and from across the room, its locks are seen as they were left, and as solved once they
 // are.
 TEST_F(TvCabinet, ItsLocksShowFromAfarAsTheyWereLeft) {
-    start({.complete = {REFRIGERATOR_BOTTOM_OPEN}, .held = {GOGGLES}});
+    // The bubbles wait for the goggles, and those come only after the other two doors are open.
+    start({.complete = {REFRIGERATOR_BOTTOM_OPEN}});
     const auto expectFaces = [&](std::string_view seen) {
         EXPECT_EQ(faces("InputView"), seen);
         back();
@@ -106,12 +122,15 @@ TEST_F(TvCabinet, ItsLocksShowFromAfarAsTheyWereLeft) {
     back();
     expectFaces("1000000000 2111 1333 SEAR");
 
-    for (const auto& [door, presses] :
-         {std::pair{"#1", EGG_PRESSES}, std::pair{"#2", BALLOON_PRESSES}, std::pair{"#3", BUBBLE_PRESSES}}) {
+    for (const auto& [door, presses] : {std::pair{"#1", EGG_PRESSES}, std::pair{"#2", BALLOON_PRESSES}}) {
         go(RIGHT, {"left", door});
         enter(std::string_view(presses).substr(1));
         ASSERT_EQ(topView(), "InputView");
     }
+    go(RIGHT, {"left", "#3"});
+    enter(std::string_view(BUBBLE_PRESSES).substr(1));
+    ASSERT_EQ(topView(), "TvBottomInput") << "no goggles yet";
+    back();
     expectFaces("1001011010 5241 2313 SEAR");
 }
 
@@ -250,9 +269,9 @@ TEST_F(TvCabinet, TheBlueBoxOpensOnTheMatchesAndStaysOpenFromAfar) {
 }
 
 TEST_F(TvCabinet, OnlyTheKnifeCutsTheLoaf) {
-    start({.held = {SPANNER, KNIFE}});
+    start({.held = {MATCH, KNIFE}});
     go(RIGHT, {"left", "obj"});
-    use(SPANNER, "Bread/front");
+    use(MATCH, "Bread/front");
     EXPECT_FALSE(isComplate(BREAD_CUT));
 
     select(KNIFE);
