@@ -281,10 +281,49 @@ TEST_F(Judging, AByteOrderMarkOrOtherLineEndsLoseNothing) {
                     launch();
                     EXPECT_EQ(progress(), readFile("earned"));
                     EXPECT_THAT(takeErrors(), IsEmpty());
-                    // With the copy before as it was, a table that the last deed left alone is found there whole.
+                    // With the copy before as it was, a table that the last deed left alone is found there
+                    // whole.
                     if (both) {
                         EXPECT_THAT(takeLog(), Contains(HasSubstr("differs from what was written only by")));
                     }
                 });
             }
+}
+
+// More held than play can hold: seven items of the escape, or items of the escape left over into the hunt,
+// as builds before the chart could leave them. What play cannot have left is undone, and the game goes on to
+// its end.
+TEST_F(Judging, ASaveHoldingMoreThanPlayCanIsPutRightAndFinished) {
+    using enum ItemType;
+    const auto holding = [](std::string items, std::initializer_list<ItemType> held) {
+        for (const ItemType item : held) {
+            const std::string id = std::to_string(static_cast<int>(item));
+            const size_t row = items.find("\n" + id + ",");
+            items.replace(row + id.size() + 2, 3, "1,0");
+        }
+        return items;
+    };
+    Save hunt{.held = {KNIFE_2, KEY_DOOR_2, BAT, MAGNET_2}};
+    for (int id = static_cast<int>(ConditionType::TUTORIAL_SHOWN);
+         id <= static_cast<int>(ConditionType::FIRE_EXTINGUISHED); ++id)
+        hunt.complete.push_back(ConditionType{id});
+    const auto huntTables = tablesOf(hunt);
+    const std::map<std::string, std::string> CASES[] = {
+        {{"Item.csv", holding(tablesOf({}).at("Item.csv"),
+                              {GOGGLES, ICE_DISH, MATCH, BANANA, SPANNER, KEY_SUITCASE, PHONE})},
+         {"Condition.csv", tablesOf({}).at("Condition.csv")}},
+        {{"Item.csv", holding(huntTables.at("Item.csv"), {MATCH, LEVER})},
+         {"Condition.csv", huntTables.at("Condition.csv")}},
+    };
+    for (const auto& tables : CASES) {
+        SCOPED_TRACE(tables.at("Item.csv").substr(0, 120));
+        emptyDataDir();
+        writeCommit(tables);
+        inOwnProcess([&] {
+            launch();
+            EXPECT_THAT(takeErrors(), Contains(HasSubstr("play cannot have left it so")));
+            expectReachable();
+            EXPECT_EQ(runCommand(*this, "finish"), FINISHED);
+        });
+    }
 }
