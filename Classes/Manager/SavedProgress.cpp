@@ -4,6 +4,7 @@
 #include "Constants/CsvConstants.h"
 #include "Constants/Ids.h"
 #include "Engine/Storage/CommitStore.h"
+#include "Engine/Storage/CommitWriter.h"
 #include "Engine/Storage/Files.h"
 
 #include <algorithm>
@@ -519,7 +520,7 @@ std::string salvage(Tables& tables, const std::vector<Moment>& moments, const St
 // --- The saves ---
 
 CommitStore& store() {
-    static CommitStore store;
+    static CommitStore store({FileName::ITEM, FileName::CONDITION, FileName::HINT, FileName::EN_HINT});
     return store;
 }
 
@@ -730,6 +731,35 @@ Tables load(const std::vector<std::string>& fileNames) {
         store().adopt(commits.front().record);
     save(bytesOf(tables));
     return tables;
+}
+
+namespace {
+
+Engine::CommitWriter& writer() {
+    static Engine::CommitWriter writer(store());
+    return writer;
+}
+
+} // namespace
+
+void saveLater(const std::map<std::string, std::string>& files) {
+    writer().commit(files, installedVersion());
+}
+
+bool reportFailedSaves() {
+    const auto failures = writer().takeFailures();
+    for (const auto& failure : failures)
+        Engine::Log::error("Could not save the game in %s: %s", Engine::Files::writableDirectory().c_str(),
+                           failure.c_str());
+    return !failures.empty();
+}
+
+bool isSaving() {
+    return !writer().isIdle();
+}
+
+void finishSaves() {
+    writer().wait();
 }
 
 } // namespace SavedProgress

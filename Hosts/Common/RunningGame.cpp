@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Director.h"
+#include "Manager/SavedProgress.h"
 
 #include <malloc.h>
 
@@ -44,6 +45,9 @@ RunningGame::~RunningGame() {
 }
 
 void RunningGame::shutDown() {
+    // Whatever the last frame asked to save is on the disk before the game goes.
+    SavedProgress::finishSaves();
+    SavedProgress::reportFailedSaves();
     application_.reset();
     Director::get().shutDown();
     setHostBridge(nullptr);
