@@ -139,7 +139,8 @@ CommitStore::CommitStore(std::set<std::string> names) : names_(std::move(names))
 
 bool CommitStore::isSound(const Record& record) const {
     return record.number < LARGEST_NUMBER && record.after < record.number &&
-           std::ranges::all_of(record.entries, [&](const Entry& entry) { return names_.contains(entry.name); });
+           std::ranges::all_of(record.entries,
+                               [&](const Entry& entry) { return names_.contains(entry.name); });
 }
 
 std::vector<CommitStore::Found> CommitStore::scan() {
@@ -248,18 +249,19 @@ bool CommitStore::finish(const Record& record, const Record& before) {
         const auto bytes = read(entry.name, Place::CURRENT);
         if (!matches(read(entry.name, Place::STAGED), &entry) || matches(bytes, &entry))
             continue;
-        if (isThere(path) && !(matches(bytes, before.entry(entry.name))
-                                   ? Files::rename(path, pathOf(entry.name, Place::PREVIOUS), Files::Folder::LATER)
-                                   : setAside(path)))
+        if (isThere(path) &&
+            !(matches(bytes, before.entry(entry.name))
+                  ? Files::rename(path, pathOf(entry.name, Place::PREVIOUS), Files::Folder::LATER)
+                  : setAside(path)))
             return false;
         if (!Files::rename(pathOf(entry.name, Place::STAGED), path, Files::Folder::LATER))
             return false;
     }
     const std::string path = pathOf(std::string(RECORD), Place::CURRENT);
-    if (isThere(path) && !(current && before.number != 0 && current->number == before.number
-                               ? Files::rename(path, pathOf(std::string(RECORD), Place::PREVIOUS),
-                                               Files::Folder::LATER)
-                               : setAside(path)))
+    if (isThere(path) &&
+        !(current && before.number != 0 && current->number == before.number
+              ? Files::rename(path, pathOf(std::string(RECORD), Place::PREVIOUS), Files::Folder::LATER)
+              : setAside(path)))
         return false;
     return Files::rename(pathOf(std::string(RECORD), Place::STAGED), path, Files::Folder::LATER);
 }

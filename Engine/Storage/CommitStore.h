@@ -99,7 +99,8 @@ private:
     Record base_, baseBefore_;
     // Whether nothing of the adopted commit is left only in the staging places, which a commit overwrites.
     bool unstaged_ = true;
-    // The bytes of the adopted commit's files that are known to be in their places, and whether its record is.
+    // The bytes of the adopted commit's files that are known to be in their places, and whether its record
+    // is.
     std::map<std::string, std::string> placed_;
     bool recordPlaced_ = false;
     uint64_t newest_ = 0;

@@ -134,7 +134,8 @@ void setWritableDirectory(std::string_view folder) {
         throw std::runtime_error("Cannot make the folder " + path +
                                  " to save the game in: " + error.message());
     // Only trying tells: permissions say nothing to root, nor of a read-only disk. The trial is a file of a
-    // name that nothing had, made anew, so that it cannot reach through a link or into anything that was there.
+    // name that nothing had, made anew, so that it cannot reach through a link or into anything that was
+    // there.
     std::string trial = withSlash(folder) + ".writable.XXXXXX";
     const int made = ::mkostemp(trial.data(), O_CLOEXEC);
     if (made < 0)
