@@ -4,11 +4,13 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <optional>
+#include <utility>
 
 namespace Engine::Mixer {
 namespace {
@@ -62,9 +64,29 @@ Mix_Chunk* loadEffect(const std::string& path) {
     return effects.emplace_front(Effect{path, std::move(samples)}).samples.get();
 }
 
+// On Linux, SDL reaches the sound card through ALSA's library, which it loads itself, and which prints its
+// own lines about every card that it cannot find before SDL says that it failed. The game says so in one
+// line, with SDL's reason; the library's lines go to a handler that drops them. It is the same library that
+// SDL loads later, since a library is loaded once per process.
+void dropLine(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenTheSoundLibrary() {
+    using Handler = decltype(&dropLine);
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    void* library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(dropLine);
+}
+
 } // namespace
 
 bool open() {
+    quietenTheSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
         Log::warning("No sound device, so the game is silent: %s", SDL_GetError());

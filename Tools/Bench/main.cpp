@@ -4,7 +4,9 @@
 #include "Engine/Backend/System.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Scene/DrawNode.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Settings.h"
+#include "Manager/CsvManager.h"
 #include "Manager/SceneManager.h"
 #include "Scene/GameScene.h"
 #include "Tools/Playtest/Explorer.h"
@@ -15,11 +17,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 using namespace Engine;
 
@@ -258,14 +263,121 @@ void measureCloseUps(Player& player) {
            typical(slowest), FRAME_MS, "ms");
 }
 
+// The saves of a playthrough, counted as they reach the disk, on whichever thread writes them.
+class SaveCounter {
+public:
+    SaveCounter() {
+        Files::setSyncHook([this](const std::string& path) {
+            if (slowness_.count() > 0)
+                std::this_thread::sleep_for(slowness_);
+            const std::lock_guard lock(mutex_);
+            ++syncs_;
+            if (path.find(Settings::FILE_NAME) == path.npos)
+                ++commitSyncs_;
+        });
+        Files::setStepHook([this](std::string_view step, const std::string& path) {
+            const std::lock_guard lock(mutex_);
+            if (step == "create" && path.ends_with(".new"))
+                ++changed_;
+            // The last step of a commit puts its record in its place.
+            if (step == "rename" && path.ends_with("/Save.record")) {
+                mostBeyondChanged_ = std::max(mostBeyondChanged_, commitSyncs_ - changed_);
+                ++commits_;
+                commitSyncs_ = changed_ = 0;
+            }
+            return true;
+        });
+    }
+    ~SaveCounter() {
+        Files::setSyncHook({});
+        Files::setStepHook({});
+    }
+    void slowEverySync(std::chrono::milliseconds by) { slowness_ = by; }
+    int syncs() {
+        const std::lock_guard lock(mutex_);
+        return syncs_;
+    }
+    int commits() {
+        const std::lock_guard lock(mutex_);
+        return commits_;
+    }
+    int mostBeyondChanged() {
+        const std::lock_guard lock(mutex_);
+        return mostBeyondChanged_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::chrono::milliseconds slowness_{0};
+    int syncs_ = 0, commits_ = 0, commitSyncs_ = 0, changed_ = 0, mostBeyondChanged_ = 0;
+};
+
+std::string progressBytes() {
+    std::string bytes;
+    for (const char* table : {"Item.csv", "Condition.csv", "Hint.csv"})
+        bytes += CsvManager::getInstance().getCsvData(table).toFileBytes();
+    return bytes;
+}
+
+void measureSaves(Player& player) {
+    SaveCounter counter;
+    counter.slowEverySync(std::chrono::milliseconds(5));
+    std::vector<double> deeds;
+    std::string progress = progressBytes();
+    player.onFrame = [&] {
+        // A frame whose touch or timers changed the progress is a deed's, and asked for a save.
+        if (std::string now = progressBytes(); now != progress) {
+            deeds.push_back(1000 * player.lastFrameWork());
+            progress = std::move(now);
+        }
+    };
+    Walkthrough(player).playToTheEnd();
+    player.onFrame = {};
+    CsvManager::getInstance().finishSaves();
+    std::printf("A playthrough made %d saves with %d syncs\n", counter.commits(), counter.syncs());
+    report("Syncs of a save beyond one for each table that it changes, most of a playthrough",
+           counter.mostBeyondChanged(), 2, "");
+    reportFrameWork("a deed, with every sync slowed to 5 ms", deeds);
+}
+
+// On a save that a game left: the launch enters the room, and the game goes to the background and ends.
+void measureIdleSyncs() {
+    withNewGame([](Player& player) {
+        player.enterRoom();
+        CsvManager::getInstance().finishSaves();
+    });
+    if (fork() == 0) {
+        int syncs = -1;
+        try {
+            SaveCounter counter;
+            {
+                Player player;
+                player.launch({.dataDir = scratch + "/saves"});
+                player.enterRoom();
+                player.wait(1);
+                player.background();
+            }
+            syncs = counter.syncs();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "latchroom-bench: %s\n", error.what());
+        }
+        report("Syncs of a launch into the room and an exit, with no deed", syncs, 0, "");
+        _exit(missed || syncs < 0);
+    }
+    int status = 0;
+    wait(&status);
+    missed = missed || status != 0;
+}
+
 } // namespace
 
 int main() try {
     std::filesystem::create_directories(scratch);
     const double bareMiB = measureLaunch();
     withNewGame([=](Player& player) { measurePeakMemory(player, bareMiB); });
-    for (const auto measure : {measureGrowth, measureFrameWork, measureMemo, measureCloseUps})
+    for (const auto measure : {measureGrowth, measureFrameWork, measureMemo, measureCloseUps, measureSaves})
         withNewGame(measure);
+    measureIdleSyncs();
     std::filesystem::remove_all(scratch);
     return missed;
 } catch (const std::exception& error) {
