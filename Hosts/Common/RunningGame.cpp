@@ -44,10 +44,14 @@ RunningGame::~RunningGame() {
     shutDown();
 }
 
-void RunningGame::shutDown() {
-    // Whatever the last frame asked to save is on the disk before the game goes.
+void RunningGame::finishSaves() {
     SavedProgress::finishSaves();
     SavedProgress::reportFailedSaves();
+}
+
+void RunningGame::shutDown() {
+    // Whatever the last frame asked to save is on the disk before the game goes.
+    finishSaves();
     application_.reset();
     Director::get().shutDown();
     setHostBridge(nullptr);

@@ -13,6 +13,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -77,6 +79,11 @@ void play(const LaunchOptions& options, uint64_t frameLimit) {
     }
     if (director.isAnimating())
         application.didEnterBackground();
+    // Once the last save is on the disk, nothing is left that the system does not take back itself: the
+    // sound thread, the window and the memory go with the process, without being waited for one by one.
+    game.finishSaves();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 // Over half a year of play.

@@ -85,7 +85,7 @@ void withNewGame(const std::function<void(Player&)>& measure) {
 }
 
 struct Launch {
-    double milliseconds, peakMiB;
+    double milliseconds, exitMilliseconds, peakMiB;
 };
 
 // Runs a program that writes "First frame" to standard error, and then exits.
@@ -114,9 +114,10 @@ Launch timeLaunch(std::vector<std::string> command) {
     close(ends[0]);
     rusage usage{};
     wait4(-1, nullptr, 0, &usage);
+    const double exited = milliseconds() - start;
     if (!shown)
         throw std::runtime_error(command[0] + " showed no frame. Is there a display?");
-    return {*shown, usage.ru_maxrss / 1024.0};
+    return {*shown, exited, usage.ru_maxrss / 1024.0};
 }
 
 // Gives the bare program's peak memory.
@@ -125,18 +126,23 @@ double measureLaunch() {
         player.wait(4);
         player.shot(scratch + "/title.png");
     });
-    std::vector<double> bare, game, bareMemory;
+    std::vector<double> bare, game, bareMemory, bareRun, gameRun;
     for (int round = 0; round < 15; ++round) {
         const Launch yardstick = timeLaunch({"latchroom-bare", scratch + "/title.png"});
         bare.push_back(yardstick.milliseconds);
+        bareRun.push_back(yardstick.exitMilliseconds);
         bareMemory.push_back(yardstick.peakMiB);
-        game.push_back(timeLaunch({"latchroom", "--verbose", "--frames=1", "--data-dir", scratch + "/saves"})
-                           .milliseconds);
+        const Launch launch =
+            timeLaunch({"latchroom", "--verbose", "--frames=1", "--data-dir", scratch + "/saves"});
+        game.push_back(launch.milliseconds);
+        gameRun.push_back(launch.exitMilliseconds);
     }
-    std::printf("The bare SDL program: %.0f ms to its first frame, %.1f MiB\n", percentile(bare, 0.5),
-                percentile(bareMemory, 0.5));
+    std::printf("The bare SDL program: %.0f ms to its first frame and %.0f ms to its exit, %.1f MiB\n",
+                percentile(bare, 0.5), percentile(bareRun, 0.5), percentile(bareMemory, 0.5));
     report("Launch to first frame, against the bare program", percentile(game, 0.5) / percentile(bare, 0.5),
-           1.25, "x");
+           1.10, "x");
+    report("A run of one frame, launch to exit, against the bare program",
+           percentile(gameRun, 0.5) / percentile(bareRun, 0.5), 1.25, "x");
     return percentile(bareMemory, 0.5);
 }
 
@@ -267,12 +273,13 @@ void measureCloseUps(Player& player) {
 class SaveCounter {
 public:
     SaveCounter() {
-        Files::setSyncHook([this](const std::string& path) {
+        Files::setSyncHook([this](const std::string&) {
             if (slowness_.count() > 0)
                 std::this_thread::sleep_for(slowness_);
             const std::lock_guard lock(mutex_);
             ++syncs_;
-            if (path.find(Settings::FILE_NAME) == path.npos)
+            // The settings are written on the drawing thread, the saves on their own.
+            if (std::this_thread::get_id() != drawing_)
                 ++commitSyncs_;
         });
         Files::setStepHook([this](std::string_view step, const std::string& path) {
@@ -308,6 +315,7 @@ public:
 
 private:
     std::mutex mutex_;
+    const std::thread::id drawing_ = std::this_thread::get_id();
     std::chrono::milliseconds slowness_{0};
     int syncs_ = 0, commits_ = 0, commitSyncs_ = 0, changed_ = 0, mostBeyondChanged_ = 0;
 };
@@ -319,25 +327,52 @@ std::string progressBytes() {
     return bytes;
 }
 
-void measureSaves(Player& player) {
+// The work of each frame of a playthrough that changed the progress, and so asked for a save, in a file.
+void measureDeeds(Player& player, std::chrono::milliseconds slowness, const std::string& file) {
     SaveCounter counter;
-    counter.slowEverySync(std::chrono::milliseconds(5));
-    std::vector<double> deeds;
+    counter.slowEverySync(slowness);
+    std::ofstream deeds(file);
     std::string progress = progressBytes();
     player.onFrame = [&] {
-        // A frame whose touch or timers changed the progress is a deed's, and asked for a save.
         if (std::string now = progressBytes(); now != progress) {
-            deeds.push_back(1000 * player.lastFrameWork());
+            deeds << 1000 * player.lastFrameWork() << '\n';
             progress = std::move(now);
         }
     };
     Walkthrough(player).playToTheEnd();
     player.onFrame = {};
     CsvManager::getInstance().finishSaves();
-    std::printf("A playthrough made %d saves with %d syncs\n", counter.commits(), counter.syncs());
-    report("Syncs of a save beyond one for each table that it changes, most of a playthrough",
-           counter.mostBeyondChanged(), 2, "");
-    reportFrameWork("a deed, with every sync slowed to 5 ms", deeds);
+    if (slowness.count() == 0) {
+        std::printf("A playthrough made %d saves with %d syncs\n", counter.commits(), counter.syncs());
+        report("Syncs of a save beyond one for each table that it changes, most of a playthrough",
+               counter.mostBeyondChanged(), 2, "");
+    }
+}
+
+// Each deed's frame in a playthrough whose every sync takes 5 ms, as on a phone's flash, against the same
+// frame where the syncs take what this disk takes: what the syncs cost the frames.
+void measureSaves() {
+    const auto read = [](const std::string& file) {
+        std::vector<double> values;
+        std::ifstream lines(file);
+        for (double value; lines >> value;)
+            values.push_back(value);
+        return values;
+    };
+    withNewGame([](Player& player) { measureDeeds(player, {}, scratch + "/deeds"); });
+    withNewGame(
+        [](Player& player) { measureDeeds(player, std::chrono::milliseconds(5), scratch + "/slow"); });
+    const auto usual = read(scratch + "/deeds"), slow = read(scratch + "/slow");
+    if (usual.size() != slow.size() || usual.empty())
+        throw std::runtime_error("the two playthroughs did not do the same deeds");
+    std::vector<double> added;
+    for (size_t deed = 0; deed < usual.size(); ++deed)
+        added.push_back(slow[deed] - usual[deed]);
+    std::printf("A deed's frame, 99th percentile: %.3f ms, and %.3f ms with every sync slowed to 5 ms\n",
+                percentile(usual, 0.99), percentile(slow, 0.99));
+    report("A deed's frame, 99th percentile of " + std::to_string(added.size()) +
+               ": what slowing every sync to 5 ms adds",
+           100 * percentile(added, 0.99) / FRAME_MS, 3, "%");
 }
 
 // On a save that a game left: the launch enters the room, and the game goes to the background and ends.
@@ -375,8 +410,9 @@ int main() try {
     std::filesystem::create_directories(scratch);
     const double bareMiB = measureLaunch();
     withNewGame([=](Player& player) { measurePeakMemory(player, bareMiB); });
-    for (const auto measure : {measureGrowth, measureFrameWork, measureMemo, measureCloseUps, measureSaves})
+    for (const auto measure : {measureGrowth, measureFrameWork, measureMemo, measureCloseUps})
         withNewGame(measure);
+    measureSaves();
     measureIdleSyncs();
     std::filesystem::remove_all(scratch);
     return missed;
