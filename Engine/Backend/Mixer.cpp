@@ -10,6 +10,7 @@
 #include <cmath>
 #include <list>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace Engine::Mixer {
@@ -83,7 +84,24 @@ void quietenTheSoundLibrary() {
         setHandler(dropLine);
 }
 
+std::thread opener;
+std::optional<float> volumeOnceOpen;
+
+// Waits for the device that openSoon() is opening.
+void settle() {
+    if (!opener.joinable())
+        return;
+    opener.join();
+    if (const auto volume = std::exchange(volumeOnceOpen, std::nullopt))
+        setMusicVolume(*volume);
+}
+
 } // namespace
+
+void openSoon() {
+    settle();
+    opener = std::thread([] { open(); });
+}
 
 bool open() {
     quietenTheSoundLibrary();
@@ -98,6 +116,7 @@ bool open() {
 }
 
 void close() {
+    settle();
     if (!device)
         return;
     device.reset();
@@ -107,6 +126,7 @@ void close() {
 }
 
 void playMusic(const std::string& path, bool loop) {
+    settle();
     if (!device)
         return;
     device->music.reset(Mix_LoadMUS(path.c_str()));
@@ -115,21 +135,28 @@ void playMusic(const std::string& path, bool loop) {
 }
 
 void stopMusic() {
+    settle();
     if (device)
         device->music.reset();
 }
 
 void setMusicPaused(bool paused) {
+    settle();
     if (device)
         paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void setMusicVolume(float volume) {
+    if (opener.joinable()) {
+        volumeOnceOpen = volume;
+        return;
+    }
     if (device)
         Mix_VolumeMusic(level(volume));
 }
 
 void playEffect(const std::string& path, float volume) {
+    settle();
     Mix_Chunk* samples = device && level(volume) > 0 ? loadEffect(path) : nullptr;
     if (!samples)
         return;
@@ -141,6 +168,7 @@ void playEffect(const std::string& path, float volume) {
 }
 
 double decodedLength(const std::string& path) {
+    settle();
     const Chunk samples(device ? Mix_LoadWAV(path.c_str()) : nullptr);
     return samples ? samples->alen / (2.0 * sizeof(int16_t) * RATE) : 0;
 }

@@ -42,8 +42,9 @@ private:
     Time due_ = std::chrono::steady_clock::now(), last_ = due_;
 };
 
+// Opened beside the launch, which has no need to wait for it.
 struct SoundDevice {
-    SoundDevice() { Audio::openDevice(); }
+    SoundDevice() { Audio::openDeviceSoon(); }
     ~SoundDevice() { Audio::closeDevice(); }
 };
 
