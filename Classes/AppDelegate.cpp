@@ -68,6 +68,8 @@ void AppDelegate::didEnterBackground() {
     Director::get().stopAnimation();
     NativeLauncher::cancel();
     CsvManager::getInstance().saveAll();
+    // The system may end a program in the background without a word, so its save is on the disk first.
+    Director::get().atEventEnd([] { CsvManager::getInstance().finishSaves(); });
     if (!isBonusStage())
         NativeLauncher::push(0, ProgressManager::getInstance().getHint().getHintText(), 0);
     queueInterstitial();

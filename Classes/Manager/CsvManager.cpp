@@ -58,14 +58,42 @@ bool CsvManager::writeAll() {
     for (const auto& [name, table] : tables)
         if (std::ranges::count(progress, name) > 0)
             files[name] = table->toFileBytes();
-    if (files.empty() || SavedProgress::save(files))
-        return true;
+    if (!files.empty())
+        SavedProgress::saveLater(files);
+    watchSaves();
+    return !reportFailures();
+}
+
+void CsvManager::watchSaves() {
+    if (watchingSaves || !SavedProgress::isSaving())
+        return;
+    // A failure is told once the save is over, which the frames do not wait for.
+    watchingSaves = true;
+    auto& clock = Engine::Director::get().clock();
+    savesWatch = clock.every(WATCH_SECONDS, [this, &clock] {
+        const bool over = !SavedProgress::isSaving();
+        reportFailures();
+        if (over) {
+            watchingSaves = false;
+            clock.stop(savesWatch);
+        }
+    });
+}
+
+bool CsvManager::reportFailures() {
+    if (!SavedProgress::reportFailedSaves())
+        return false;
     // Once is enough: it is tried again at every save, and the log has each failure.
     static bool told = false;
     if (!std::exchange(told, true) && SceneManager::currentScene)
         FrameLayer::warn(localized(MessageConstants::FrameLayer::SAVE_FAILED,
                                    MessageConstants::FrameLayer::EN_SAVE_FAILED));
-    return false;
+    return true;
+}
+
+void CsvManager::finishSaves() {
+    SavedProgress::finishSaves();
+    reportFailures();
 }
 
 bool CsvManager::addValue(const std::string& fileName, CsvData::Row row) {

@@ -2,6 +2,7 @@
 
 #include "Common/CsvData.h"
 #include "Common/Singleton.h"
+#include "Engine/Action/Scheduler.h"
 
 // Owns the progress tables, which are read together as one save at the first use of any of them, and saves
 // them.
@@ -33,10 +34,21 @@ public:
     // damaged, before any save is read.
     void errorCheck();
 
+    // Returns once every save asked for is on the disk, or has failed and been told.
+    void finishSaves();
+
 private:
+    static constexpr float WATCH_SECONDS = 0.1f;
+
     CsvData& createCsvData(const std::string& fileName);
+    // Asks for a save of every cached progress table. False if a save is known to have failed since the
+    // last was told.
     bool writeAll();
+    void watchSaves();
+    // Logs the saves that failed, and tells the player of the first; whether there were any.
+    bool reportFailures();
 
     std::map<std::string, std::unique_ptr<CsvData>> tables;
-    bool saveRequested = false;
+    bool saveRequested = false, watchingSaves = false;
+    Engine::TaskId savesWatch = 0;
 };

@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Constants/CsvConstants.h"
 #include "Engine/Storage/CommitStore.h"
+#include "Engine/Storage/CommitWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Manager/Installation.h"
 #include "Manager/ProgressTable.h"
@@ -23,7 +24,7 @@ namespace SavedProgress {
 namespace {
 
 CommitStore& store() {
-    static CommitStore store;
+    static CommitStore store({FileName::ITEM, FileName::CONDITION, FileName::HINT, FileName::EN_HINT});
     return store;
 }
 
@@ -407,6 +408,35 @@ Tables load(const std::vector<std::string>& names) {
         store().adopt(commits.front().record);
     save(bytesOf(tables));
     return tables;
+}
+
+namespace {
+
+Engine::CommitWriter& writer() {
+    static Engine::CommitWriter writer(store());
+    return writer;
+}
+
+} // namespace
+
+void saveLater(const std::map<std::string, std::string>& files) {
+    writer().commit(files, Installation::version());
+}
+
+bool reportFailedSaves() {
+    const auto failures = writer().takeFailures();
+    for (const auto& failure : failures)
+        Engine::Log::error("Could not save the game in %s: %s", Engine::Files::writableDirectory().c_str(),
+                           failure.c_str());
+    return !failures.empty();
+}
+
+bool isSaving() {
+    return !writer().isIdle();
+}
+
+void finishSaves() {
+    writer().wait();
 }
 
 } // namespace SavedProgress

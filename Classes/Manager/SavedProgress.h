@@ -25,4 +25,14 @@ Tables load(const std::vector<std::string>& fileNames);
 // the save before still stands.
 bool save(const std::map<std::string, std::string>& files);
 
+// The same, on a thread of its own, so that the disk keeps no frame waiting: the saves are made in order, and
+// one that has not begun when another is asked for gives way to it. A save that changes nothing is not made.
+void saveLater(const std::map<std::string, std::string>& files);
+// Logs each failure of saveLater since the last call, as save does; whether there was one.
+bool reportFailedSaves();
+// Whether a save asked for is not yet made.
+bool isSaving();
+// Returns once every save asked for is on the disk, or has failed.
+void finishSaves();
+
 } // namespace SavedProgress

@@ -54,6 +54,11 @@ bool openDevice() {
     return opened;
 }
 
+void openDeviceSoon() {
+    Mixer::openSoon();
+    Mixer::setMusicVolume(musicLevel);
+}
+
 void closeDevice() {
     Mixer::close();
 }

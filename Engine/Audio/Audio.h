@@ -9,6 +9,9 @@ namespace Engine::Audio {
 
 // For hosts. False, after one warning, if there is no device.
 bool openDevice();
+// The same, on a thread of its own, so that the launch need not wait for the sound card: whatever is played
+// meanwhile waits for it.
+void openDeviceSoon();
 void closeDevice();
 
 // Finds the file, reporting it if it is missing. Music is streamed, so nothing more needs doing ahead.

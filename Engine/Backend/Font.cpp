@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -178,10 +179,19 @@ void stamp(Image& image, const SDL_Surface& glyph, int left, int top) {
 
 } // namespace
 
+// A font is opened when it first draws, which for a fallback may be never: the launch only looks at the
+// start of each, which says whether it is a font at all.
 void setFallbacks(std::vector<std::string> fonts) {
-    for (const auto& name : fonts)
-        if (const auto [font, fault] = load(name, TextStyle{}.size); !font)
-            throw ResourceError(fault);
+    constexpr std::string_view SIGNATURES[] = {{"\0\1\0\0", 4}, "OTTO", "true", "ttcf"};
+    for (const auto& name : fonts) {
+        const std::string path = Files::find(name);
+        if (path.empty())
+            throw ResourceError("The font " + name + " is missing");
+        std::string start(4, '\0');
+        std::ifstream(path, std::ios::binary).read(start.data(), start.size());
+        if (std::ranges::find(SIGNATURES, start) == std::end(SIGNATURES))
+            throw ResourceError("The font " + path + " is damaged: it is no TrueType or OpenType font");
+    }
     fallbacks = std::move(fonts);
 }
 

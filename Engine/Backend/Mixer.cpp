@@ -4,11 +4,14 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <optional>
+#include <thread>
+#include <utility>
 
 namespace Engine::Mixer {
 namespace {
@@ -62,9 +65,46 @@ Mix_Chunk* loadEffect(const std::string& path) {
     return effects.emplace_front(Effect{path, std::move(samples)}).samples.get();
 }
 
+// On Linux, SDL reaches the sound card through ALSA's library, which it loads itself, and which prints its
+// own lines about every card that it cannot find before SDL says that it failed. The game says so in one
+// line, with SDL's reason; the library's lines go to a handler that drops them. It is the same library that
+// SDL loads later, since a library is loaded once per process.
+void dropLine(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenTheSoundLibrary() {
+    using Handler = decltype(&dropLine);
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    void* library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(dropLine);
+}
+
+std::thread opener;
+std::optional<float> volumeOnceOpen;
+
+// Waits for the device that openSoon() is opening.
+void settle() {
+    if (!opener.joinable())
+        return;
+    opener.join();
+    if (const auto volume = std::exchange(volumeOnceOpen, std::nullopt))
+        setMusicVolume(*volume);
+}
+
 } // namespace
 
+void openSoon() {
+    settle();
+    opener = std::thread([] { open(); });
+}
+
 bool open() {
+    quietenTheSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
         Log::warning("No sound device, so the game is silent: %s", SDL_GetError());
@@ -76,6 +116,7 @@ bool open() {
 }
 
 void close() {
+    settle();
     if (!device)
         return;
     device.reset();
@@ -85,6 +126,7 @@ void close() {
 }
 
 void playMusic(const std::string& path, bool loop) {
+    settle();
     if (!device)
         return;
     device->music.reset(Mix_LoadMUS(path.c_str()));
@@ -93,21 +135,28 @@ void playMusic(const std::string& path, bool loop) {
 }
 
 void stopMusic() {
+    settle();
     if (device)
         device->music.reset();
 }
 
 void setMusicPaused(bool paused) {
+    settle();
     if (device)
         paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void setMusicVolume(float volume) {
+    if (opener.joinable()) {
+        volumeOnceOpen = volume;
+        return;
+    }
     if (device)
         Mix_VolumeMusic(level(volume));
 }
 
 void playEffect(const std::string& path, float volume) {
+    settle();
     Mix_Chunk* samples = device && level(volume) > 0 ? loadEffect(path) : nullptr;
     if (!samples)
         return;
@@ -119,6 +168,7 @@ void playEffect(const std::string& path, float volume) {
 }
 
 double decodedLength(const std::string& path) {
+    settle();
     const Chunk samples(device ? Mix_LoadWAV(path.c_str()) : nullptr);
     return samples ? samples->alen / (2.0 * sizeof(int16_t) * RATE) : 0;
 }

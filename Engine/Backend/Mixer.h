@@ -6,6 +6,8 @@
 namespace Engine::Mixer {
 
 bool open();
+// Opens the device on a thread of its own; the other calls wait until it is done.
+void openSoon();
 void close();
 
 void playMusic(const std::string& path, bool loop);

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace {
 
 bool verbose = false;
 Sink sink;
+// Saves are written on a thread of their own, and may log.
+std::recursive_mutex lines;
 
 void write(Level level, const char* format, va_list arguments) {
     if (level < Level::Warning && !verbose)
@@ -21,6 +24,7 @@ void write(Level level, const char* format, va_list arguments) {
     va_end(again);
 
     constexpr const char* NAMES[] = {"debug", "info", "warning", "error"};
+    const std::lock_guard lock(lines);
     if (sink)
         sink(level, line);
     else

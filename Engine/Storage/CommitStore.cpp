@@ -17,6 +17,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t LARGEST_FILE = 1 << 20;
+// No run of commits comes near it, so that a number never wraps round.
+constexpr uint64_t LARGEST_NUMBER = uint64_t(1) << 62;
 constexpr std::string_view HEADING = "Latchroom commit";
 
 template <class Number>
@@ -133,26 +135,44 @@ std::optional<std::string> CommitStore::read(const std::string& name, Place plac
     return Files::read(pathOf(name, place), LARGEST_FILE, Files::Links::REFUSE);
 }
 
+CommitStore::CommitStore(std::set<std::string> names) : names_(std::move(names)) {}
+
+bool CommitStore::isSound(const Record& record) const {
+    return record.number < LARGEST_NUMBER && record.after < record.number &&
+           std::ranges::all_of(record.entries,
+                               [&](const Entry& entry) { return names_.contains(entry.name); });
+}
+
 std::vector<CommitStore::Found> CommitStore::scan() {
     damagedRecords_.clear();
     std::vector<Found> found;
-    std::set<uint64_t> numbers;
+    std::map<uint64_t, Place> placeOf;
+    bool currentIsFile = false;
     for (const Place place : PLACES) {
         const std::string path = pathOf(std::string(RECORD), place);
         struct stat status;
         if (::lstat(path.c_str(), &status) != 0)
             continue;
+        if (place == Place::CURRENT)
+            currentIsFile = S_ISREG(status.st_mode);
         auto record = recordIn(place);
-        if (!record) {
+        if (!record || !isSound(*record)) {
             // Whatever else is there is only in the way, and the next commit sets it aside.
             if (S_ISREG(status.st_mode))
                 damagedRecords_.push_back(path);
             continue;
         }
-        if (numbers.insert(record->number).second)
+        if (placeOf.emplace(record->number, place).second)
             found.push_back({.record = std::move(*record)});
     }
     std::ranges::sort(found, std::greater{}, [](const Found& commit) { return commit.record.number; });
+    // A commit moves its record out of the place of the last only once it has put its own there, or in the
+    // staging place.
+    if (!found.empty() && placeOf.at(found.front().record.number) == Place::PREVIOUS && !currentIsFile) {
+        const std::string path = pathOf(std::string(RECORD), Place::CURRENT);
+        Log::error("The last save's record %s %s, so that save is lost", path.c_str(),
+                   isThere(path) ? "is not a file" : "is missing");
+    }
 
     std::map<std::pair<std::string, Place>, std::optional<std::string>> bytes;
     const auto bytesOf = [&](const std::string& name, Place place) -> const std::optional<std::string>& {
@@ -193,7 +213,17 @@ bool CommitStore::adopt(const Record& record) {
     const auto before = known_.find(record.after);
     baseBefore_ = before == known_.end() ? Record{} : before->second;
     unstaged_ = record.number == 0 || finish(base_, baseBefore_);
-    return unstaged_ && isInPlace(record);
+    learnPlaces();
+    return unstaged_ && (record.number == 0 || recordPlaced_) && placed_.size() == record.entries.size();
+}
+
+void CommitStore::learnPlaces() {
+    placed_.clear();
+    for (const Entry& entry : base_.entries)
+        if (auto bytes = read(entry.name, Place::CURRENT); matches(bytes, &entry))
+            placed_[entry.name] = std::move(*bytes);
+    const auto current = recordIn(Place::CURRENT);
+    recordPlaced_ = base_.number != 0 && current && current->number == base_.number;
 }
 
 bool CommitStore::isInPlace(const Record& record) {
@@ -204,60 +234,103 @@ bool CommitStore::isInPlace(const Record& record) {
            });
 }
 
-// False only if the disk refused; a file or record that is not staged is left where it is, such as one of
-// the commit before the last, found in the place of the one before.
+// False only if the disk refused. Only a commit whose record is still staged has anything to finish: a
+// staged copy found beside any other is a leftover of a commit that died before its record, and one that
+// matches a file of this commit by chance must not be moved over the copy of the commit before. A file or
+// record that is not staged is left where it is, such as one of the commit before the last, found in the
+// place of the one before.
 bool CommitStore::finish(const Record& record, const Record& before) {
-    for (const Entry& entry : record.entries) {
-        const auto current = read(entry.name, Place::CURRENT);
-        if (!matches(read(entry.name, Place::STAGED), &entry))
-            continue;
-        const std::string path = pathOf(entry.name, Place::CURRENT);
-        // A file that the commit left as it was: its staged copy becomes the second copy, the one before's.
-        if (matches(current, &entry)) {
-            if (!Files::rename(pathOf(entry.name, Place::STAGED), pathOf(entry.name, Place::PREVIOUS)))
-                return false;
-            continue;
-        }
-        if (isThere(path) && !(matches(current, before.entry(entry.name))
-                                   ? Files::rename(path, pathOf(entry.name, Place::PREVIOUS))
-                                   : setAside(path)))
-            return false;
-        if (!Files::rename(pathOf(entry.name, Place::STAGED), path))
-            return false;
-    }
-
     const auto current = recordIn(Place::CURRENT);
     const auto staged = recordIn(Place::STAGED);
     if ((current && current->number == record.number) || !staged || staged->number != record.number)
         return true;
+    for (const Entry& entry : record.entries) {
+        const std::string path = pathOf(entry.name, Place::CURRENT);
+        const auto bytes = read(entry.name, Place::CURRENT);
+        if (!matches(read(entry.name, Place::STAGED), &entry) || matches(bytes, &entry))
+            continue;
+        if (isThere(path) &&
+            !(matches(bytes, before.entry(entry.name))
+                  ? Files::rename(path, pathOf(entry.name, Place::PREVIOUS), Files::Folder::LATER)
+                  : setAside(path)))
+            return false;
+        if (!Files::rename(pathOf(entry.name, Place::STAGED), path, Files::Folder::LATER))
+            return false;
+    }
     const std::string path = pathOf(std::string(RECORD), Place::CURRENT);
-    if (isThere(path) && !(current && before.number != 0 && current->number == before.number
-                               ? Files::rename(path, pathOf(std::string(RECORD), Place::PREVIOUS))
-                               : setAside(path)))
+    if (isThere(path) &&
+        !(current && before.number != 0 && current->number == before.number
+              ? Files::rename(path, pathOf(std::string(RECORD), Place::PREVIOUS), Files::Folder::LATER)
+              : setAside(path)))
         return false;
-    return Files::rename(pathOf(std::string(RECORD), Place::STAGED), path);
+    return Files::rename(pathOf(std::string(RECORD), Place::STAGED), path, Files::Folder::LATER);
+}
+
+bool CommitStore::moveIn(const std::map<std::string, std::string>& staged) {
+    for (const auto& [name, bytes] : staged) {
+        const std::string path = pathOf(name, Place::CURRENT);
+        if (isThere(path) && !(placed_.contains(name)
+                                   ? Files::rename(path, pathOf(name, Place::PREVIOUS), Files::Folder::LATER)
+                                   : setAside(path)))
+            return false;
+        if (!Files::rename(pathOf(name, Place::STAGED), path, Files::Folder::LATER))
+            return false;
+    }
+    const std::string path = pathOf(std::string(RECORD), Place::CURRENT);
+    if (isThere(path) && !(recordPlaced_ ? Files::rename(path, pathOf(std::string(RECORD), Place::PREVIOUS),
+                                                         Files::Folder::LATER)
+                                         : setAside(path)))
+        return false;
+    return Files::rename(pathOf(std::string(RECORD), Place::STAGED), path, Files::Folder::LATER);
 }
 
 bool CommitStore::commit(const std::map<std::string, std::string>& files, const std::string& version) {
     // A commit whose files are still staged would be overwritten by this one's.
-    if (!unstaged_ && !(unstaged_ = finish(base_, baseBefore_)))
-        return false;
-    Record record{.number = newest_ + 1, .after = base_.number, .version = version};
-    for (const auto& [name, bytes] : files) {
-        if (!Files::write(pathOf(name, Place::STAGED), bytes))
+    if (!unstaged_) {
+        if (!(unstaged_ = finish(base_, baseBefore_)))
             return false;
-        record.entries.push_back({name, bytes.size(), checksum(bytes)});
+        learnPlaces();
     }
-    if (!Files::replace(pathOf(std::string(RECORD), Place::STAGED), record.text()))
+    Record record{.number = newest_ + 1, .after = base_.number, .version = version};
+    std::map<std::string, std::string> staged;
+    for (const auto& [name, bytes] : files) {
+        if (!names_.contains(name)) {
+            errno = EINVAL;
+            return false;
+        }
+        record.entries.push_back({name, bytes.size(), checksum(bytes)});
+        if (const auto placed = placed_.find(name); placed == placed_.end() || placed->second != bytes)
+            staged[name] = bytes;
+    }
+    const bool sameFiles = std::ranges::equal(record.entries, base_.entries, {}, &Entry::name, &Entry::name);
+    if (staged.empty() && sameFiles && version == base_.version && recordPlaced_ && base_.number == newest_)
+        return true;
+
+    for (const auto& [name, bytes] : staged)
+        if (!Files::write(pathOf(name, Place::STAGED), bytes, Files::Folder::LATER))
+            return false;
+    const std::string recordPath = pathOf(std::string(RECORD), Place::STAGED);
+    if (!Files::write(recordPath + ".tmp", record.text(), Files::Folder::LATER) ||
+        !Files::rename(recordPath + ".tmp", recordPath, Files::Folder::LATER) ||
+        !Files::syncFolder(Files::writableDirectory()))
         return false;
     // It counts from here on, whatever happens next.
     newest_ = record.number;
-    baseBefore_ = std::exchange(base_, record);
     known_[record.number] = record;
-    unstaged_ = finish(base_, baseBefore_);
-    if (!unstaged_)
+    unstaged_ = moveIn(staged);
+    baseBefore_ = std::exchange(base_, record);
+    if (unstaged_) {
+        std::map<std::string, std::string> placed;
+        for (const auto& [name, bytes] : files)
+            placed[name] = staged.contains(name) ? bytes : std::move(placed_.at(name));
+        placed_ = std::move(placed);
+        recordPlaced_ = true;
+    } else {
         Log::warning("A save counts, but its files could not all be put in their places yet: %s",
                      std::strerror(errno));
+        placed_.clear();
+        recordPlaced_ = false;
+    }
     return true;
 }
 

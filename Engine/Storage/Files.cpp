@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Engine::Files {
@@ -22,6 +23,7 @@ std::string resourceRoot, writable = "./";
 std::vector<std::string> searchPaths;
 std::map<std::string, std::string, std::less<>> found;
 StepHook stepHook;
+SyncHook syncHook;
 
 class Descriptor {
 public:
@@ -35,6 +37,8 @@ public:
     }
     bool isOpen() const { return number_ >= 0; }
     operator int() const { return number_; }
+    // Whether what was written is kept: some file systems tell of a failed write only here.
+    bool close() { return ::close(std::exchange(number_, -1)) == 0; }
 
 private:
     int number_;
@@ -66,12 +70,18 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Some file systems cannot flush a folder, and the change has been made either way.
+bool sync(int descriptor, const std::string& path) {
+    if (syncHook)
+        syncHook(path);
+    return ::fsync(descriptor) == 0;
+}
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 bool flushFolderOf(const std::string& path) {
-    const Descriptor folder(path.substr(0, path.rfind('/') + 1) + ".", O_RDONLY | O_DIRECTORY);
-    if (folder.isOpen())
-        ::fsync(folder);
-    return true;
+    return syncFolder(folderOf(path));
 }
 
 } // namespace
@@ -123,10 +133,14 @@ void setWritableDirectory(std::string_view folder) {
     if (std::error_code error; !std::filesystem::create_directories(path, error) && error)
         throw std::runtime_error("Cannot make the folder " + path +
                                  " to save the game in: " + error.message());
-    // Only trying tells: permissions say nothing to root, nor of a read-only disk.
-    const std::string trial = withSlash(folder) + ".writable";
-    if (!Descriptor(trial, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK).isOpen())
+    // Only trying tells: permissions say nothing to root, nor of a read-only disk. The trial is a file of a
+    // name that nothing had, made anew, so that it cannot reach through a link or into anything that was
+    // there.
+    std::string trial = withSlash(folder) + ".writable.XXXXXX";
+    const int made = ::mkostemp(trial.data(), O_CLOEXEC);
+    if (made < 0)
         throw std::runtime_error("Cannot save the game in " + path + ": " + std::strerror(errno));
+    ::close(made);
     ::unlink(trial.c_str());
     writable = withSlash(folder);
 }
@@ -212,20 +226,37 @@ static bool clearTheWay(const std::string& path) {
     return !aside.empty();
 }
 
-bool write(const std::string& path, std::string_view bytes) {
-    if (!clearTheWay(path) || !permitted("create", path))
+bool write(const std::string& path, std::string_view bytes, Folder folder) {
+    if (!clearTheWay(path))
         return false;
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
+    // A file made anew: one already there may share its bytes with another name, by a hard link.
+    struct stat status;
+    if (::lstat(path.c_str(), &status) == 0 && (!permitted("remove", path) || ::unlink(path.c_str()) != 0))
+        return false;
+    if (!permitted("create", path))
+        return false;
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOFOLLOW);
     if (!file.isOpen())
         return false;
     for (const auto half : {bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)})
         if (!permitted("write", path) || !writeAll(file, half))
             return false;
-    return ::fsync(file) == 0 && flushFolderOf(path);
+    return sync(file, path) && file.close() && (folder == Folder::LATER || flushFolderOf(path));
 }
 
-bool rename(const std::string& from, const std::string& to) {
-    return clearTheWay(to) && moveTo(from, to);
+bool rename(const std::string& from, const std::string& to, Folder folder) {
+    return clearTheWay(to) && permitted("rename", to) && ::rename(from.c_str(), to.c_str()) == 0 &&
+           (folder == Folder::LATER || flushFolderOf(to));
+}
+
+// Some file systems cannot flush a folder, and the change has been made either way; any other failure is one.
+bool syncFolder(const std::string& folder) {
+    Descriptor opened(withSlash(folder) + ".", O_RDONLY | O_DIRECTORY);
+    if (!opened.isOpen())
+        return false;
+    if (!sync(opened, folder) && errno != EINVAL && errno != ENOTSUP)
+        return false;
+    return opened.close();
 }
 
 bool remove(const std::string& path) {
@@ -257,6 +288,14 @@ bool replace(const std::string& path, std::string_view bytes) {
 
 void setStepHook(StepHook hook) {
     stepHook = std::move(hook);
+}
+
+bool hasStepHook() {
+    return static_cast<bool>(stepHook);
+}
+
+void setSyncHook(SyncHook hook) {
+    syncHook = std::move(hook);
 }
 
 } // namespace Engine::Files

@@ -51,11 +51,16 @@ std::optional<std::string> read(const std::string& path, size_t limit = LARGEST_
 // For a log line after a failed read: "is missing", "is not a regular file", "is too large"...
 std::string whatIsWrong(int error);
 
-// Each of these is on the disk, folder entry included, when it returns true. After false, errno says why.
-// Neither follows a link at the name it writes to, and whatever is in the way there that is not a regular
-// file (a folder, a pipe, a device, a link) is set aside first, as a damaged file is.
-bool write(const std::string& path, std::string_view bytes);
-bool rename(const std::string& from, const std::string& to);
+// Each of these is on the disk, folder entry included, when it returns true; with `Folder::LATER` the file's
+// bytes are, but its entry in the folder is only once syncFolder() has returned true for that folder. After
+// false, errno says why: a failure to flush or close counts too. Neither follows a link at the name it writes
+// to, and whatever is in the way there that is not a regular file (a folder, a pipe, a device, a link) is set
+// aside first, as a damaged file is. A file that write() finds at its name is replaced by a new one, never
+// written into, so that a hard link to it is left as it was.
+enum class Folder { NOW, LATER };
+bool write(const std::string& path, std::string_view bytes, Folder folder = Folder::NOW);
+bool rename(const std::string& from, const std::string& to, Folder folder = Folder::NOW);
+bool syncFolder(const std::string& folder);
 // A file that is not there counts as removed.
 bool remove(const std::string& path);
 // Moves a damaged file out of the way, to the first of "Name.damaged", "Name.2.damaged", ... that is free,
@@ -68,5 +73,9 @@ bool replace(const std::string& path, std::string_view bytes);
 // ("create", "write" twice for the two halves of a file, "rename", "remove"); false makes that step fail.
 using StepHook = std::function<bool(std::string_view step, const std::string& path)>;
 void setStepHook(StepHook hook);
+bool hasStepHook();
+// For measuring: it is called before each sync of a file or a folder, with its path.
+using SyncHook = std::function<void(const std::string& path)>;
+void setSyncHook(SyncHook hook);
 
 } // namespace Engine::Files

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Director.h"
+#include "Manager/SavedProgress.h"
 
 #include <malloc.h>
 
@@ -43,7 +44,14 @@ RunningGame::~RunningGame() {
     shutDown();
 }
 
+void RunningGame::finishSaves() {
+    SavedProgress::finishSaves();
+    SavedProgress::reportFailedSaves();
+}
+
 void RunningGame::shutDown() {
+    // Whatever the last frame asked to save is on the disk before the game goes.
+    finishSaves();
     application_.reset();
     Director::get().shutDown();
     setHostBridge(nullptr);

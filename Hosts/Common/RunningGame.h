@@ -25,6 +25,8 @@ public:
     ~RunningGame();
 
     Engine::Application& application() { return *application_; }
+    // Returns once every save asked for is on the disk, or has failed and been logged.
+    void finishSaves();
 
 private:
     void shutDown();

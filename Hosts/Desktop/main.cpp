@@ -13,6 +13,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -40,8 +42,9 @@ private:
     Time due_ = std::chrono::steady_clock::now(), last_ = due_;
 };
 
+// Opened beside the launch, which has no need to wait for it.
 struct SoundDevice {
-    SoundDevice() { Audio::openDevice(); }
+    SoundDevice() { Audio::openDeviceSoon(); }
     ~SoundDevice() { Audio::closeDevice(); }
 };
 
@@ -77,6 +80,11 @@ void play(const LaunchOptions& options, uint64_t frameLimit) {
     }
     if (director.isAnimating())
         application.didEnterBackground();
+    // Once the last save is on the disk, nothing is left that the system does not take back itself: the
+    // sound thread, the window and the memory go with the process, without being waited for one by one.
+    game.finishSaves();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 // Over half a year of play.

@@ -77,7 +77,8 @@ JNIEXPORT void Java_org_example_latchroom_GameLoop_launch(JNIEnv* env, jclass, j
         game = new RunningGame({.dataDir = fromJava(env, dataDirectory),
                                 .language = fromJava(env, language),
                                 .seed = std::random_device{}(),
-                                .resourceRoot = fromJava(env, resourceRoot)},
+                                .resourceRoot = fromJava(env, resourceRoot),
+                                .exclusive = true},
                                *bridge);
         host = bridge.release();
         launched = true;

@@ -121,9 +121,10 @@ TEST_F(Programs, SettingsThatAreNoFileAreSetAsideAndATableThatIsAPipeKeepsNobody
 }
 
 TEST_F(Programs, WithoutASoundDeviceItRunsAfterOneWarningAndSavesInTheUsersFolder) {
-    // An empty XDG_DATA_HOME is no folder at all, and not the root.
+    // An empty XDG_DATA_HOME is no folder at all, and not the root. The sound library that finds no card has
+    // lines of its own to say, which only the game's own line stands for.
     const std::pair<std::string, std::string> CASES[] = {
-        {"XDG_DATA_HOME=$PWD/data", "data/Latchroom/"},
+        {"XDG_DATA_HOME=$PWD/data SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null", "data/Latchroom/"},
         {"XDG_DATA_HOME= HOME=$PWD", ".local/share/Latchroom/"}};
     for (const auto& [variables, folder] : CASES) {
         EXPECT_EQ(run(variables + " SDL_VIDEODRIVER=dummy latchroom --frames 3"), 0) << variables;

@@ -1,6 +1,7 @@
 #include "Tests/Support/Sandbox.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/CommitWriter.h"
 #include "Engine/Storage/Files.h"
 
 #include <sys/wait.h>
@@ -25,6 +26,8 @@ SandboxTest::SandboxTest() {
         throw std::runtime_error("cannot make " + name);
     dataDir_ = name + "/";
     Files::setWritableDirectory(dataDir_);
+    // So that what a test reads after a deed is its save, and a kill falls on the same operation every run.
+    CommitWriter::waitForEachCommit(true);
     Log::setSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error)
             errors_.emplace_back(line);

@@ -46,10 +46,14 @@ TEST_P(Killed, AtAnyFileOperationOfAPlaythroughANewProcessFinishesTheGame) {
         launch();
         int kills = 0;
         std::string saved, saving = progress();
+        bool committing = false;
         // What is on the disk just before an operation is what a kill there would leave.
         Engine::Files::setStepHook([&](std::string_view step, const std::string& path) {
-            if (step == "create" && path.ends_with("Condition.csv.new")) // the first file of a save
+            // A save stages what it changes, then its record, and ends by putting the record in its place.
+            if (!committing && (path.ends_with(".new") || path.ends_with(".new.tmp")))
                 saved = std::exchange(saving, progress());
+            committing = (committing || path.ends_with(".new") || path.ends_with(".new.tmp")) &&
+                         !(step == "rename" && path.ends_with("/Save.record"));
             fs::create_directories(remains(kills));
             if (isOurs(kills)) {
                 std::ofstream(remains(kills) + "/either") << saved << ' ' << saving;

@@ -4,7 +4,9 @@
 #include "Engine/Backend/System.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Scene/DrawNode.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Settings.h"
+#include "Manager/CsvManager.h"
 #include "Manager/SceneManager.h"
 #include "Scene/GameScene.h"
 #include "Tools/Playtest/Explorer.h"
@@ -15,11 +17,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 using namespace Engine;
 
@@ -80,7 +85,7 @@ void withNewGame(const std::function<void(Player&)>& measure) {
 }
 
 struct Launch {
-    double milliseconds, peakMiB;
+    double milliseconds, exitMilliseconds, peakMiB;
 };
 
 // Runs a program that writes "First frame" to standard error, and then exits.
@@ -109,9 +114,10 @@ Launch timeLaunch(std::vector<std::string> command) {
     close(ends[0]);
     rusage usage{};
     wait4(-1, nullptr, 0, &usage);
+    const double exited = milliseconds() - start;
     if (!shown)
         throw std::runtime_error(command[0] + " showed no frame. Is there a display?");
-    return {*shown, usage.ru_maxrss / 1024.0};
+    return {*shown, exited, usage.ru_maxrss / 1024.0};
 }
 
 // Gives the bare program's peak memory.
@@ -120,18 +126,23 @@ double measureLaunch() {
         player.wait(4);
         player.shot(scratch + "/title.png");
     });
-    std::vector<double> bare, game, bareMemory;
+    std::vector<double> bare, game, bareMemory, bareRun, gameRun;
     for (int round = 0; round < 15; ++round) {
         const Launch yardstick = timeLaunch({"latchroom-bare", scratch + "/title.png"});
         bare.push_back(yardstick.milliseconds);
+        bareRun.push_back(yardstick.exitMilliseconds);
         bareMemory.push_back(yardstick.peakMiB);
-        game.push_back(timeLaunch({"latchroom", "--verbose", "--frames=1", "--data-dir", scratch + "/saves"})
-                           .milliseconds);
+        const Launch launch =
+            timeLaunch({"latchroom", "--verbose", "--frames=1", "--data-dir", scratch + "/saves"});
+        game.push_back(launch.milliseconds);
+        gameRun.push_back(launch.exitMilliseconds);
     }
-    std::printf("The bare SDL program: %.0f ms to its first frame, %.1f MiB\n", percentile(bare, 0.5),
-                percentile(bareMemory, 0.5));
+    std::printf("The bare SDL program: %.0f ms to its first frame and %.0f ms to its exit, %.1f MiB\n",
+                percentile(bare, 0.5), percentile(bareRun, 0.5), percentile(bareMemory, 0.5));
     report("Launch to first frame, against the bare program", percentile(game, 0.5) / percentile(bare, 0.5),
-           1.25, "x");
+           1.10, "x");
+    report("A run of one frame, launch to exit, against the bare program",
+           percentile(gameRun, 0.5) / percentile(bareRun, 0.5), 1.25, "x");
     return percentile(bareMemory, 0.5);
 }
 
@@ -258,6 +269,141 @@ void measureCloseUps(Player& player) {
            typical(slowest), FRAME_MS, "ms");
 }
 
+// The saves of a playthrough, counted as they reach the disk, on whichever thread writes them.
+class SaveCounter {
+public:
+    SaveCounter() {
+        Files::setSyncHook([this](const std::string&) {
+            if (slowness_.count() > 0)
+                std::this_thread::sleep_for(slowness_);
+            const std::lock_guard lock(mutex_);
+            ++syncs_;
+            // The settings are written on the drawing thread, the saves on their own.
+            if (std::this_thread::get_id() != drawing_)
+                ++commitSyncs_;
+        });
+        Files::setStepHook([this](std::string_view step, const std::string& path) {
+            const std::lock_guard lock(mutex_);
+            if (step == "create" && path.ends_with(".new"))
+                ++changed_;
+            // The last step of a commit puts its record in its place.
+            if (step == "rename" && path.ends_with("/Save.record")) {
+                mostBeyondChanged_ = std::max(mostBeyondChanged_, commitSyncs_ - changed_);
+                ++commits_;
+                commitSyncs_ = changed_ = 0;
+            }
+            return true;
+        });
+    }
+    ~SaveCounter() {
+        Files::setSyncHook({});
+        Files::setStepHook({});
+    }
+    void slowEverySync(std::chrono::milliseconds by) { slowness_ = by; }
+    int syncs() {
+        const std::lock_guard lock(mutex_);
+        return syncs_;
+    }
+    int commits() {
+        const std::lock_guard lock(mutex_);
+        return commits_;
+    }
+    int mostBeyondChanged() {
+        const std::lock_guard lock(mutex_);
+        return mostBeyondChanged_;
+    }
+
+private:
+    std::mutex mutex_;
+    const std::thread::id drawing_ = std::this_thread::get_id();
+    std::chrono::milliseconds slowness_{0};
+    int syncs_ = 0, commits_ = 0, commitSyncs_ = 0, changed_ = 0, mostBeyondChanged_ = 0;
+};
+
+std::string progressBytes() {
+    std::string bytes;
+    for (const char* table : {"Item.csv", "Condition.csv", "Hint.csv"})
+        bytes += CsvManager::getInstance().getCsvData(table).toFileBytes();
+    return bytes;
+}
+
+// The work of each frame of a playthrough that changed the progress, and so asked for a save, in a file.
+void measureDeeds(Player& player, std::chrono::milliseconds slowness, const std::string& file) {
+    SaveCounter counter;
+    counter.slowEverySync(slowness);
+    std::ofstream deeds(file);
+    std::string progress = progressBytes();
+    player.onFrame = [&] {
+        if (std::string now = progressBytes(); now != progress) {
+            deeds << 1000 * player.lastFrameWork() << '\n';
+            progress = std::move(now);
+        }
+    };
+    Walkthrough(player).playToTheEnd();
+    player.onFrame = {};
+    CsvManager::getInstance().finishSaves();
+    if (slowness.count() == 0) {
+        std::printf("A playthrough made %d saves with %d syncs\n", counter.commits(), counter.syncs());
+        report("Syncs of a save beyond one for each table that it changes, most of a playthrough",
+               counter.mostBeyondChanged(), 2, "");
+    }
+}
+
+// Each deed's frame in a playthrough whose every sync takes 5 ms, as on a phone's flash, against the same
+// frame where the syncs take what this disk takes: what the syncs cost the frames.
+void measureSaves() {
+    const auto read = [](const std::string& file) {
+        std::vector<double> values;
+        std::ifstream lines(file);
+        for (double value; lines >> value;)
+            values.push_back(value);
+        return values;
+    };
+    withNewGame([](Player& player) { measureDeeds(player, {}, scratch + "/deeds"); });
+    withNewGame(
+        [](Player& player) { measureDeeds(player, std::chrono::milliseconds(5), scratch + "/slow"); });
+    const auto usual = read(scratch + "/deeds"), slow = read(scratch + "/slow");
+    if (usual.size() != slow.size() || usual.empty())
+        throw std::runtime_error("the two playthroughs did not do the same deeds");
+    std::vector<double> added;
+    for (size_t deed = 0; deed < usual.size(); ++deed)
+        added.push_back(slow[deed] - usual[deed]);
+    std::printf("A deed's frame, 99th percentile: %.3f ms, and %.3f ms with every sync slowed to 5 ms\n",
+                percentile(usual, 0.99), percentile(slow, 0.99));
+    report("A deed's frame, 99th percentile of " + std::to_string(added.size()) +
+               ": what slowing every sync to 5 ms adds",
+           100 * percentile(added, 0.99) / FRAME_MS, 3, "%");
+}
+
+// On a save that a game left: the launch enters the room, and the game goes to the background and ends.
+void measureIdleSyncs() {
+    withNewGame([](Player& player) {
+        player.enterRoom();
+        CsvManager::getInstance().finishSaves();
+    });
+    if (fork() == 0) {
+        int syncs = -1;
+        try {
+            SaveCounter counter;
+            {
+                Player player;
+                player.launch({.dataDir = scratch + "/saves"});
+                player.enterRoom();
+                player.wait(1);
+                player.background();
+            }
+            syncs = counter.syncs();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "latchroom-bench: %s\n", error.what());
+        }
+        report("Syncs of a launch into the room and an exit, with no deed", syncs, 0, "");
+        _exit(missed || syncs < 0);
+    }
+    int status = 0;
+    wait(&status);
+    missed = missed || status != 0;
+}
+
 } // namespace
 
 int main() try {
@@ -266,6 +412,8 @@ int main() try {
     withNewGame([=](Player& player) { measurePeakMemory(player, bareMiB); });
     for (const auto measure : {measureGrowth, measureFrameWork, measureMemo, measureCloseUps})
         withNewGame(measure);
+    measureSaves();
+    measureIdleSyncs();
     std::filesystem::remove_all(scratch);
     return missed;
 } catch (const std::exception& error) {

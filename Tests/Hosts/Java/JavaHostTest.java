@@ -72,7 +72,10 @@ public final class JavaHostTest {
               "the background and foreground requests arrive with their arguments");
 
         LatchroomHost.provideIncentive();
-        check(firstHint(data)[4].equals("1"), "the reward is granted and saved");
+        // Saves are written beside the frames, and are on the disk once the game is in the background.
+        GameLoop.didEnterBackground();
+        check(firstHint(data)[4].equals("1"), "the reward is granted, and saved by the time the game is in the background");
+        GameLoop.willEnterForeground();
 
         requests.clear();
         var finishVideo = LatchroomHost.class.getDeclaredMethod("showRewardedVideoAd");
