@@ -75,8 +75,7 @@ TEST_F(Judging, AFlippedGameClearedGrantsNothing) {
              writeSave(EARLY);
              inOwnProcess([&] {
                  resume();
-                 Hint::createWithId("3001").releaseHint();
-                 CsvManager::getInstance().saveAll();
+                 complate(ConditionType::FAUCET_WATER_ON);
                  wait(0.1);
              });
              flip("Condition.csv", "2002,0", "2002,1");
