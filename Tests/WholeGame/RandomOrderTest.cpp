@@ -151,13 +151,20 @@ TEST_P(RandomOrders, ThatTheChartAllowsArePlayedThroughBothStagesAndEverySaveIsO
             std::vector<int> taken;
             std::string fault;
             int saves = 0;
+            std::string ways;
             // What a save writes is the progress at its first file.
             Progress saved;
             Engine::Files::setStepHook([&](std::string_view step, const std::string&) {
                 if (step != "create" || RandomOrder::progress() == saved)
                     return true;
-                saved = RandomOrder::progress();
+                const Progress last = std::exchange(saved, RandomOrder::progress());
                 ++saves;
+                using PuzzleChart::done, PuzzleChart::got, PuzzleChart::used;
+                if (saved.contains(got(ItemType::BREAD_3)) && !last.contains(got(ItemType::BREAD_3)))
+                    ways += " toasted the hunt's bread";
+                if (saved.contains(used(ItemType::MATCH)) && !last.contains(used(ItemType::MATCH)) &&
+                    saved.contains(done(ConditionType::KETTLE_BOILED)))
+                    ways += " boiled the kettle as the fire was lit";
                 if (const auto why = PuzzleChart::whyUnreachable(saved); why && fault.empty())
                     fault = *why + ", after " + names(taken);
                 return true;
@@ -171,7 +178,7 @@ TEST_P(RandomOrders, ThatTheChartAllowsArePlayedThroughBothStagesAndEverySaveIsO
             EXPECT_EQ(fault, "");
             EXPECT_TRUE(cleared);
             EXPECT_GT(saves, 100);
-            std::cout << "seed " << seed << ": " << names(taken) << "\n";
+            std::cout << "seed " << seed << ": " << names(taken) << ";" << ways << "\n";
         });
     }
 }
