@@ -239,6 +239,8 @@ TEST_P(NoStep, IsTakenWithoutAnyOfTheFlagsThatTheChartSaysItRestsOn) {
         }
     }
     EXPECT_GT(cases, 100);
+    std::cout << "Of " << cases << " steps, each without one flag, this share tried every " << SHARES
+              << "th\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, NoStep, testing::Range(0, SHARES));
