@@ -64,15 +64,16 @@ const std::vector<Rule> ESCAPE{
     {done(TV_LEFT_BOTTOM_SOLVED), {}},
     {done(TV_LEFT_BOTTOM_OPEN), {{done(TV_LEFT_BOTTOM_SOLVED)}}},
     {got(KEY_DOOR), {{done(TV_LEFT_BOTTOM_OPEN)}}},
-    {used(KEY_DOOR), {{got(KEY_DOOR)}, {used(SPRING)}}},
+    {used(KEY_DOOR), {{got(KEY_DOOR)}, {used(SPRING)}}}, // the sweater hides the keyhole until the boat sails
     {done(SWEATER_DOOR_UNLOCKED), {{used(KEY_DOOR)}}},
     {done(BINOCULARS_SOLVED), {{used(KEY_DOOR)}}},
+    // The dials offer the answer's H only once its clue can be seen.
     {done(BLUE_BOX_SOLVED), {{done(BINOCULARS_SOLVED)}, {done(WINDOW_SOLVED)}}},
     {done(BLUE_BOX_OPEN), {{done(BLUE_BOX_SOLVED)}}},
     {got(MATCH), {{done(BLUE_BOX_OPEN)}}},
 
     // The banana, the store and the second game.
-    {used(BANANA), {{got(BANANA)}, {done(SWEATER_DOOR_UNLOCKED)}}},
+    {used(BANANA), {{got(BANANA)}, {done(SWEATER_DOOR_UNLOCKED)}}}, // the bulldozer is in the mammoth's cave
     {done(STORE_PASSWORD_ACCEPTED), {{used(BANANA)}, {done(PHONE_UNLOCKED)}}},
     {done(MINI_GAME_2_INSTALLED), {{done(STORE_PASSWORD_ACCEPTED)}}},
     {done(MINI_GAME_2_CLEARED), {{done(MINI_GAME_2_INSTALLED)}}},
@@ -113,8 +114,8 @@ const std::vector<Rule> ESCAPE{
     {done(RED_DRAWER_BOTTOM_OPEN), {{done(RED_DRAWER_BOTTOM_SOLVED)}}},
     {got(KETTLE), {{done(RED_DRAWER_BOTTOM_OPEN)}}},
     {done(KETTLE_FILLED), {{got(KETTLE)}, {done(FAUCET_WATER_ON)}}},
-    {used(MATCH), {{got(MATCH)}, {got(KNIFE)}}},
-    {done(KETTLE_BOILED), {{used(MATCH)}, {done(KETTLE_FILLED)}}},
+    {used(MATCH), {{got(MATCH)}, {got(KNIFE)}}},                   // not while the knife lies in the fire
+    {done(KETTLE_BOILED), {{used(MATCH)}, {done(KETTLE_FILLED)}}}, // the kettle set down or the fire lit last
 
     // The clock, the whale, the ice pick and the medicine.
     {used(KETTLE), {{done(KETTLE_BOILED)}}},
@@ -124,7 +125,7 @@ const std::vector<Rule> ESCAPE{
     {done(REFRIGERATOR_MINI_OPEN), {{done(REFRIGERATOR_MINI_SOLVED)}}},
     {got(PICKEL), {{done(REFRIGERATOR_MINI_OPEN)}}},
     {done(MAMMOTH_ICE_BROKEN), {{got(PICKEL)}, {done(SWEATER_DOOR_UNLOCKED)}}},
-    {done(DOOR_ICE_BROKEN), {{got(PICKEL)}, {done(WHALE_AWAKE)}}},
+    {done(DOOR_ICE_BROKEN), {{got(PICKEL)}, {done(WHALE_AWAKE)}}}, // the whale lies before the door
     {used(PICKEL), {{done(MAMMOTH_ICE_BROKEN)}, {done(DOOR_ICE_BROKEN)}}},
     {got(DRUG), {{done(MAMMOTH_ICE_BROKEN)}}},
     {done(DRUG_OPENED), {{got(DRUG)}}},
@@ -188,13 +189,14 @@ constexpr ItemType ANIMALS[]{BONUS_DOLPHIN, BONUS_PENGUIN, BONUS_BEER_FISHING, B
 // Flags that one deed sets at once: each is set exactly when the others are.
 const std::vector<std::vector<Fact>> AT_ONCE{
     {used(ICE_DISH), got(SPRING)},
-    {done(MINI_GAME_1_CLEARED),
-     done(MINI_GAME_1_REWARD_SHOWN)}, // the phone shows the reward as the game ends
+    // The phone or the store shows a game's reward as the game closes.
+    {done(MINI_GAME_1_CLEARED), done(MINI_GAME_1_REWARD_SHOWN)},
     {used(MAGNET), got(LEVER)},
     {done(MINI_GAME_2_CLEARED), done(MINI_GAME_2_REWARD_SHOWN)},
     {done(TV_BOTTOM_SOLVED), used(GOGGLES)},
     {used(FISHING_ROD), got(MAGURO)},
-    {used(EXTINGUISHER), done(FIRE_EXTINGUISHED)}, // stepping back from the fire finds it out
+    // Stepping back from the fire finds it out.
+    {used(EXTINGUISHER), done(FIRE_EXTINGUISHED)},
     {used(KNIFE), got(BREAD)},
     {done(DOOR_CODE_SOLVED), used(DRUG)},
     {done(GAME_CLEARED), got(KNIFE_2), got(KEY_DOOR_2), got(BAT), got(MAGNET_2)},

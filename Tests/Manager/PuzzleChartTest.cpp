@@ -1,5 +1,8 @@
 #include "Manager/PuzzleChart.h"
+#include "Common/Common.h"
+#include "Engine/Storage/Files.h"
 #include "Manager/Records.h"
+#include "Tests/Support/Folders.h"
 #include "Tests/Support/GameTest.h"
 #include "Tools/Playtest/RandomOrder.h"
 
@@ -139,4 +142,43 @@ TEST(ChartRules, WhatAFlagRestsOnFollowsTheWayThatTheStateTook) {
     const Progress toasted = restsOn(got(BONUS_BEER_FISHING), flags({got(BREAD_3)}));
     EXPECT_TRUE(toasted.contains(done(BONUS_BREAD_TOASTED)));
     EXPECT_TRUE(toasted.contains(used(BREAD_2)));
+}
+
+// The tables of docs/puzzles.md, a row for each rule: "| 1020 got | suitcase key got | 2049 done |".
+TEST(ChartRules, TheDocsDrawIt) {
+    const auto fact = [](std::istringstream& words) {
+        int id = 0;
+        std::string kind;
+        words >> id >> kind;
+        return Fact{id, kind == "got"    ? Fact::Kind::GOT
+                        : kind == "used" ? Fact::Kind::USED
+                                         : Fact::Kind::DONE};
+    };
+    std::vector<Rule> drawn;
+    std::istringstream doc(Engine::Files::read(sourceFolder() + "docs/puzzles.md").value());
+    for (std::string line; std::getline(doc, line);) {
+        if (!line.starts_with("| ") || !std::isdigit(static_cast<unsigned char>(line[2])))
+            continue;
+        const auto cells = Brisel::Common::splitString(line, "|");
+        std::istringstream first(cells.at(1));
+        Rule& rule = drawn.emplace_back(Rule{fact(first), {}});
+        for (const auto& group : Brisel::Common::splitString(cells.at(3), ",")) {
+            if (group.find_first_not_of(' ') == std::string::npos)
+                continue;
+            auto& choices = rule.needs.emplace_back();
+            for (const auto& choice : Brisel::Common::splitString(group, " or ")) {
+                std::istringstream words(choice);
+                choices.push_back(fact(words));
+            }
+        }
+    }
+    std::vector<Rule> charted;
+    for (const Rule& rule : rules())
+        if (!(IdRange::isAnimal(rule.fact.id) && rule.fact.kind == Fact::Kind::USED))
+            charted.push_back(rule);
+    ASSERT_EQ(drawn.size(), charted.size());
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        EXPECT_EQ(drawn[index].fact, charted[index].fact) << "row " << index;
+        EXPECT_EQ(drawn[index].needs, charted[index].needs) << charted[index].fact.name();
+    }
 }

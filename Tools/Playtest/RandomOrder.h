@@ -10,7 +10,10 @@
 // following it does not retire its hint.
 class RandomOrder {
 public:
-    RandomOrder(Player& player, uint32_t seed) : player_(player), walkthrough_(player), random_(seed) {}
+    // It takes the longer way, where a step has one, every other time or so.
+    RandomOrder(Player& player, uint32_t seed) : player_(player), walkthrough_(player), random_(seed) {
+        walkthrough_.takeDetours([this] { return std::bernoulli_distribution()(random_); });
+    }
 
     // Takes one more step. False, with nothing done, once the way has led through the hunt's ending.
     bool step();

@@ -30,7 +30,7 @@ constexpr int MOST_PRESSES = 10; // round any dial
 // The touches that carry out each hint. A name is that of a child of the top view.
 class Moves {
 public:
-    explicit Moves(Player& player) : p(player) {}
+    Moves(Player& player, const std::function<bool()>& detour) : p(player), detour(detour) {}
 
     void follow(int hint) {
         // clang-format off
@@ -90,7 +90,7 @@ public:
         case 3068: case 3069: go(LEFT, {"obj", "input"}); return dial(RedDrawerBottomInput::currentFileNames, RedDrawerBottomInput::CORRECT_FILENAMES);
         case 3070: go(LEFT, {"obj"}); return takeBehind("open", "item");
         case 3071: fetchKettle(); go(LEFT, {"left", "obj"}); return use(KETTLE);
-        case 3072: lookIntoFire(); return use(MATCH);
+        case 3072: standKettleOnHearth(); lookIntoFire(); return use(MATCH);
         case 3073: fetchKettle(); go(BACK, {"center", "fire", "kettle"}); return use(KETTLE, "kettle");
         case 3074: fetchKettle(); go(FRONT, {"whale", "clock"}); return use(KETTLE, "obj");
         case 3075: case 3076: go(FRONT, {"whale", "clock"}); return setClock();
@@ -221,8 +221,16 @@ private:
             tap("touch");
     }
 
+    // Its water boils as the fire is lit.
+    void standKettleOnHearth() {
+        if (p.holds(KETTLE) && isComplate(ConditionType::KETTLE_FILLED) && detour()) {
+            go(BACK, {"center", "fire", "kettle"});
+            use(KETTLE, "kettle");
+        }
+    }
+
     void feedBear() {
-        if (!p.holds(BREAD_2) && !p.holds(BREAD_3)) {
+        if (!p.holds(BREAD_3) && (!p.holds(BREAD_2) || detour())) {
             toast(BREAD_2);
             take("bread");
         }
@@ -252,6 +260,7 @@ private:
     }
 
     Player& p;
+    const std::function<bool()>& detour;
 };
 
 int currentHint() {
@@ -310,7 +319,7 @@ bool Walkthrough::step() {
 
 void Walkthrough::follow(int hint, const std::function<bool()>& done) {
     try {
-        Moves(player_).follow(hint);
+        Moves(player_, detour_).follow(hint);
         player_.waitUntil([&] { return done() || player_.state().scene != "GameScene"; });
     } catch (const Playtest::Error& error) {
         throw Playtest::Error("hint " + std::to_string(hint) + ": " + error.what());
@@ -319,7 +328,7 @@ void Walkthrough::follow(int hint, const std::function<bool()>& done) {
 
 void Walkthrough::followOutOfTurn(int hint) {
     returnToHub();
-    Moves(player_).follow(hint);
+    Moves(player_, detour_).follow(hint);
     returnToHub();
 }
 

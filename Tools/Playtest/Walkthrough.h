@@ -17,6 +17,9 @@ public:
     void follow(int hint, const std::function<bool()>& done);
     // Gets past the title, the endings, the tutorial and whatever is open, until the bare hub shows.
     void returnToHub();
+    // Asked where a step can be taken a longer way (the bread toasted for the bear, the kettle boiled as the
+    // fire is lit); by default it never is.
+    void takeDetours(std::function<bool()> whether) { detour_ = std::move(whether); }
     // Whether the way has led through the hunt's ending.
     bool sawTheEnd() const { return sawHuntEnding_; }
 
@@ -26,4 +29,5 @@ private:
 
     Player& player_;
     bool sawHuntEnding_ = false;
+    std::function<bool()> detour_ = [] { return false; };
 };
