@@ -157,7 +157,8 @@ const std::vector<Rule> HUNT{
     {done(BONUS_BREAD_TOASTED), {{used(BREAD_2)}}},
     {got(BREAD_3), {{done(BONUS_BREAD_TOASTED)}}},
     {used(BREAD_3), {{got(BREAD_3)}}},
-    {got(BONUS_BEER_FISHING), {{got(BREAD_2), got(BREAD_3)}}},
+    // It eats what it is fed, in the touch that finds it.
+    {got(BONUS_BEER_FISHING), {{used(BREAD_2), used(BREAD_3)}}},
 
     // The rod, the tuna and the penguin.
     {got(FISHING_ROD_2), {{got(BONUS_BEER_FISHING)}}},

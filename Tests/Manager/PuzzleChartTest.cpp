@@ -103,7 +103,7 @@ TEST(ChartRules, AStateIsReachableWhenEveryFlagRestsOnSetFlagsAndEveryDeedIsWhol
         {"the dolphin freed first", huntWith({got(BONUS_DOLPHIN)}), std::nullopt},
         {"both uses of the knife", huntWith({got(BONUS_DOLPHIN), done(BONUS_BREAD_CUT)}), std::nullopt},
         {"the gull before the dolphin", huntWith({got(BONUS_GULL)}), std::nullopt},
-        {"the bear fed with toast", huntWith({got(BREAD_3), got(BONUS_BEER_FISHING)}), std::nullopt},
+        {"the bear fed with toast", huntWith({used(BREAD_3), got(BONUS_BEER_FISHING)}), std::nullopt},
         {"the mammoth's ice broken first, the pick kept", withDeeds(flags({done(MAMMOTH_ICE_BROKEN)})),
          std::nullopt},
         {"the loaf cut and the slice not yet handed over", withDeeds(flags({done(BREAD_CUT)})), std::nullopt},
@@ -121,8 +121,9 @@ TEST(ChartRules, AStateIsReachableWhenEveryFlagRestsOnSetFlagsAndEveryDeedIsWhol
         {"the knife kept after both",
          without(huntWith({got(BONUS_DOLPHIN), done(BONUS_BREAD_CUT)}), used(KNIFE_2)),
          "2101 done and 2102 done are set but 1029 used, which the same deed sets, is not"},
-        {"a bear fed with no bread", without(huntWith({got(BONUS_BEER_FISHING)}), got(BREAD_2)),
-         "1103 got is set but 1030 got or 1031 got, which it rests on, is not"},
+        {"a bear fed with no bread",
+         without(without(huntWith({got(BONUS_BEER_FISHING)}), used(BREAD_2)), got(BREAD_2)),
+         "1103 got is set but 1030 used or 1031 used, which it rests on, is not"},
         {"a slice without its loaf cut", without(withDeeds(flags({got(BREAD)})), done(BREAD_CUT)),
          "1002 used is set but 2040 done, which it rests on, is not"},
     };
@@ -139,7 +140,7 @@ TEST(ChartRules, WhatAFlagRestsOnFollowsTheWayThatTheStateTook) {
 
     EXPECT_TRUE(restsOn(got(BONUS_BEER_FISHING)).contains(got(BREAD_2)));
     EXPECT_FALSE(restsOn(got(BONUS_BEER_FISHING)).contains(got(BREAD_3)));
-    const Progress toasted = restsOn(got(BONUS_BEER_FISHING), flags({got(BREAD_3)}));
+    const Progress toasted = restsOn(got(BONUS_BEER_FISHING), flags({used(BREAD_3)}));
     EXPECT_TRUE(toasted.contains(done(BONUS_BREAD_TOASTED)));
     EXPECT_TRUE(toasted.contains(used(BREAD_2)));
 }
