@@ -97,7 +97,6 @@ const std::set<std::tuple<std::string, std::string, std::string>> ANSWERS_FOR{
 // what they draw are things too.
 const std::set<std::pair<std::string, std::string>> CHARACTERS{
     {"ExtinguisherView", "obj"},
-    {"ExtinguisherView", "peek"},
     {"ExtinguisherView", "hand"},
     {"Chair", "obj"},
     {"Chair", "hand"},
@@ -309,7 +308,7 @@ std::vector<std::string> tapsTakenFromOthers() {
         const bool spills = std::min(where.right - where.left, where.bottom - where.top) <= SPILL_WIDTH;
         if (where.samples * 4 > SPILL && !spills &&
             !ANSWERS_FOR.contains({viewName, nameOf(*taker), nameOf(*thing)}))
-            faults.push_back(viewName + ": \"" + nameOf(*taker) + "\" takes the taps on " +
+            faults.push_back(viewName + ": \"" + nameOf(*taker) + "\" takes the taps on about " +
                              std::to_string(where.samples * 4) + " pixels of \"" + nameOf(*thing) + "\" in " +
                              std::to_string(where.right - where.left) + " × " +
                              std::to_string(where.bottom - where.top) + " at (" + std::to_string(where.left) +
