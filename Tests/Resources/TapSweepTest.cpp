@@ -86,8 +86,31 @@ const std::set<std::tuple<std::string, std::string, std::string>> ANSWERS_FOR{
     {"SweaterDoor", "open", "image"},
     {"SweaterDoor", "open", "dancing"},
     {"SweaterDoor", "open", "bonus"},
-    // The two frames of its dance, either of which catches it.
+    // The two frames of its dance, either of which catches it; the whale sings where it slept.
     {"Mammoth", "2", "1"},
+    {"Whale", "action_", "whale"},
+    {"HomeLayer", "whale", "whale2"},
+    // Across the room a tap on an animal comes closer to it: the penguin in the corner, the bears at the golf
+    // flag, in bed and fishing, the dolphin in its hole, the whale at the window over the sink, the mammoth
+    // under its door.
+    {"HomeLayer", "left", "1"},
+    {"HomeLayer", "left", "peek"},
+    {"HomeLayer", "left", "whale"},
+    {"HomeLayer", "right", "beer"},
+    {"HomeLayer", "right", "beer2"},
+    {"HomeLayer", "right", "1"},
+    {"HomeLayer", "right", "hand"},
+    {"HomeLayer", "center", "beer"},
+    {"HomeLayer", "door", "bonus"},
+    // The bear lies in the bed that these open; the fishing bear's tap area, and the dolphin's, keep to them
+    // in the hunt too.
+    {"BedView", "bed", "beer"},
+    {"BedView", "bed", "action_"},
+    {"Bed", "obj", "beer"},
+    {"Bed", "obj", "action_"},
+    {"BeerFishingView", "beer", "image"},
+    {"BeerFishingView", "beer", "beer2"},
+    {"BeerFishingView", "obj", "screw"},
     // The clock's hands turn on its face, which stops them.
     {"Clock", "obj", "long"},
     {"Clock", "obj", "short"},
@@ -107,6 +130,24 @@ const std::set<std::pair<std::string, std::string>> CHARACTERS{
     {"SweaterDoor", "dancing"},
     {"SweaterDoor", "image"},
     {"SweaterDoor", "obj"},
+    {"Bed", "beer"},
+    {"Bed", "action_"},
+    {"BedView", "beer"},
+    {"BedView", "action_"},
+    {"KamakuraView", "bonus"},
+    {"BeerFishing", "obj"},
+    {"BeerFishingView", "image"},
+    {"BeerFishingView", "beer2"},
+    {"BeerFishingView", "screw"},
+    {"Whale", "whale"},
+    {"HomeLayer", "whale"},
+    {"HomeLayer", "whale2"},
+    {"HomeLayer", "peek"},
+    {"HomeLayer", "1"},
+    {"HomeLayer", "beer"},
+    {"HomeLayer", "beer2"},
+    {"HomeLayer", "bonus"},
+    {"HomeLayer", "hand"},
 };
 
 // What each pixel of the room's band shows in front: the node whose picture is drawn there last.
