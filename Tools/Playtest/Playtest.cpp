@@ -46,18 +46,6 @@ Node* shallowestBelow(Node& root, std::string_view step) {
     return nullptr;
 }
 
-// The node that would swallow a touch. A layer swallows what falls in its box.
-const Node* swallowerAt(const std::vector<Ref<Engine::TouchListener>>& listeners, Vec2 point) {
-    for (const auto& listener : listeners) {
-        const Node* node = listener->node();
-        const auto* widget = dynamic_cast<const Widget*>(node);
-        if (listener->swallows &&
-            (widget ? widget->acceptsTouchAt(point) : node->getBoundingBox().contains(point)))
-            return node;
-    }
-    return nullptr;
-}
-
 // A grid over a box, from its centre outwards, as shares of its size.
 std::vector<Vec2> samplePoints() {
     constexpr int REACH = 10;
@@ -70,6 +58,17 @@ std::vector<Vec2> samplePoints() {
 }
 
 } // namespace
+
+const Node* swallowerAt(const std::vector<Ref<Engine::TouchListener>>& listeners, Vec2 point) {
+    for (const auto& listener : listeners) {
+        const Node* node = listener->node();
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (listener->swallows &&
+            (widget ? widget->acceptsTouchAt(point) : node->getBoundingBox().contains(point)))
+            return node;
+    }
+    return nullptr;
+}
 
 std::string classNameOf(const Node& node) {
     static std::map<std::type_index, std::string> names;

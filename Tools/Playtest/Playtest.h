@@ -87,6 +87,10 @@ private:
     std::optional<RunningGame> game_;
 };
 
+// The node that would swallow a touch there, of the scene's listeners front to back
+// (`Engine::listenersFrontToBack`). A layer swallows what falls in its box.
+const Engine::Node* swallowerAt(const std::vector<Engine::Ref<Engine::TouchListener>>& listeners,
+                                Engine::Vec2 point);
 // Without its namespace.
 std::string classNameOf(const Engine::Node& node);
 // Its layer's class and the names below it. Siblings that share a name share a path.

@@ -9,12 +9,15 @@
 namespace {
 
 constexpr int MAX_BALLOONS = 6;
+constexpr auto PEEKING_HEAD = "head";
 constexpr int BAND_COUNT = ExtinguisherInput::DEFAULT_COLORS.size();
 
 } // namespace
 
 void ExtinguisherView::setupObjects() {
     opens<Chair>(ObjectName::FISH);
+    // The hunt's penguin peeks over the chair's back.
+    opens<Chair>(inside(FrontWall::PEEKER).widget(PEEKING_HEAD));
     opens<ExtinguisherInput>(ObjectName::INPUT);
     opens<Toaster>(ObjectName::IMAGE);
     opens<Balloon1Red>(ObjectName::WINDOW);

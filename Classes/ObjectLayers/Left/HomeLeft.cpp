@@ -29,9 +29,6 @@ void HomeLayer::loadLeftObjects() {
     leftWall.showIf(ObjectName::SPRING, LeftWall::isBoatWound());
     // The door is drawn shut from here, so the hunt's mammoth puts its trunk out under it while it waits,
     // and its tune comes out with it.
-    const bool mammothWaiting = Mammoth::isDancing();
-    leftWall.showIf(ObjectName::BONUS, mammothWaiting);
-    if (mammothWaiting)
-        danceNotes(leftWall.inside(ObjectName::BONUS).node(NOTES));
+    Mammoth::showWaiting(leftWall);
     leftWall.showIf(ObjectName::MAGURO, LeftWall::isTunaInBath());
 }

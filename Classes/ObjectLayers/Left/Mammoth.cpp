@@ -1,5 +1,6 @@
 #include "ObjectLayers/Left/Mammoth.h"
 
+#include "ObjectLayers/Animations.h"
 #include "ObjectLayers/Left/Bulldozer.h"
 #include "ObjectLayers/Left/MammothFloor.h"
 #include "ObjectLayers/Left/MammothHead.h"
@@ -21,6 +22,13 @@ void Mammoth::showFreed(const NamedNodes& view, bool inSight) {
     const bool freed = inSight && !isFrozen();
     view.showIf(ObjectName::IMAGE, freed && !isBonusStage());
     view.showIf(ObjectName::TOP, freed && !isGet(ItemType::DRUG));
+}
+
+void Mammoth::showWaiting(const NamedNodes& view, bool inSight) {
+    const bool waiting = inSight && isDancing();
+    view.showIf(ObjectName::BONUS, waiting);
+    if (waiting)
+        danceNotes(view.inside(ObjectName::BONUS).node(NOTES));
 }
 
 void Mammoth::setupObjects() {

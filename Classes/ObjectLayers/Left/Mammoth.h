@@ -14,6 +14,9 @@ public:
     // The mammoth out of its block ("image") during the escape, and the medicine on its head ("top") until it
     // is taken; in this cave or wherever the cave is seen from, while it is in sight.
     static void showFreed(const NamedNodes& view, bool inSight = true);
+    // While it dances behind a door drawn shut: its trunk, tusks and fringe under the door ("bonus"), with
+    // the tune's notes rising beside them.
+    static void showWaiting(const NamedNodes& view, bool inSight = true);
 
     void loadLayer() override;
 

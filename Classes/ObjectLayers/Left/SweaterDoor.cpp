@@ -57,4 +57,5 @@ void SweaterDoor::showCave(bool doorOpen) {
     opaqueIf(ObjectName::OBJ, doorOpen && Mammoth::isFrozen());
     Mammoth::showFreed(*this, doorOpen);
     showIf(DANCING, doorOpen && Mammoth::isDancing());
+    Mammoth::showWaiting(*this, !doorOpen);
 }

@@ -1,20 +1,11 @@
 #include "ObjectLayers/Right/TvTopBlack.h"
 
-#include "ObjectLayers/Right/BlueBox.h"
 #include "ObjectLayers/Right/RightWall.h"
 
 void TvTopBlack::setupObjects() {
     setupDoors({
         {1, "item1", ItemType::BOND, ConditionType::MINI_GAME_1_CLEARED},
         {2, "item2", ItemType::GOGGLES, ConditionType::MINI_GAME_2_CLEARED},
-    });
-    // The box stands on the cupboard's front: while a door is open, a tap there shuts it like any tap
-    // beside the doors.
-    setWidgetEvent(widget(ObjectName::BOX), [this] {
-        if (isClose())
-            showNextLayer(BlueBox::create());
-        else
-            closeAll();
     });
 }
 

@@ -184,4 +184,15 @@ TEST_F(CornerTest, LeadsToTheIceAndTheRedBalloons) {
     EXPECT_EQ(topView(), "Balloon1Red");
 }
 
+// The hunt's penguin peeking over the chair's back, under the window's sill and beside the open cabinet,
+// leads where the chair does.
+TEST_F(CornerTest, APenguinPeekingOverTheChairIsTheWayToIt) {
+    startHunt({.used = {ItemType::MAGURO_2}});
+    go(FRONT, {"left"});
+    ASSERT_TRUE(isShown("ExtinguisherView/peek"));
+    tapAt(inView(400, 412));
+    settle();
+    EXPECT_EQ(topView(), "Chair");
+}
+
 } // namespace

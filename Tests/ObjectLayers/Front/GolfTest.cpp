@@ -45,13 +45,18 @@ TEST_F(GolfTest, TheBallFliesByPhysicsAndFreesTheBear) {
     EXPECT_EQ(topView(), "Balloon1Yellow");
 }
 
-// The bear frozen beside the flag is a thing to look at from every distance: a tap on it comes closer.
+// The bear frozen beside the flag is a thing to look at: from further off a tap on it comes closer, and in
+// the flag's view, where it is as close as it gets, it opens nothing. The window there has the balloons.
 TEST_F(GolfTest, TheFrozenBearAnswersAtEveryDistance) {
     start();
     const struct {
         Engine::Vec2 bear;
         const char* opens;
-    } steps[]{{inView(524, 520), "Golf"}, {inView(260, 380), "Flag"}, {inView(200, 560), "Balloon1Yellow"}};
+    } steps[]{{inView(524, 520), "Golf"},
+              {inView(260, 380), "Flag"},
+              {inView(200, 550), "Flag"},
+              {inView(215, 460), "Flag"},
+              {inView(500, 240), "Balloon1Yellow"}};
     for (const auto& [bear, opens] : steps) {
         tapAt(bear);
         settle();

@@ -152,7 +152,7 @@ TEST_F(IceCave, InTheHuntItIsEmptyUntilTheTunePlays) {
     for (const auto part : {"Mammoth/1", "Mammoth/2", "Mammoth/image", "Mammoth/music1"})
         EXPECT_FALSE(node(part).isVisible()) << part;
     back();
-    for (const auto part : {"SweaterDoor/image", "SweaterDoor/dancing"})
+    for (const auto part : {"SweaterDoor/image", "SweaterDoor/dancing", "SweaterDoor/bonus"})
         EXPECT_FALSE(isShown(part)) << part;
     back();
     EXPECT_FALSE(isShown("HomeLayer/left/bonus")) << "nothing waits behind the door";
@@ -169,6 +169,16 @@ TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
     tapAt(node("HomeLayer/left/bonus").getWorldBox().centre());
     settle();
     EXPECT_EQ(topView(), "SweaterDoor");
+    // Close up, the shut door shows the same trace and tune; a tap on the trunk opens the door on the dancer.
+    ASSERT_TRUE(isShown("SweaterDoor/bonus"));
+    EXPECT_TRUE(isShown("SweaterDoor/music1"));
+    EXPECT_EQ(node("SweaterDoor/music1/Sprite_1").runningActionCount(), 1);
+    EXPECT_FALSE(isShown("SweaterDoor/dancing"));
+    tapAt(node("SweaterDoor/bonus").getWorldBox().centre());
+    settle();
+    EXPECT_EQ(topView(), "SweaterDoor");
+    EXPECT_TRUE(isShown("SweaterDoor/dancing"));
+    EXPECT_FALSE(isShown("SweaterDoor/bonus"));
     back();
     enter();
     back();
@@ -185,6 +195,7 @@ TEST_F(IceCave, TheDancingMammothKeepsOneBeatAndIsCaughtAtATap) {
         EXPECT_FALSE(node(part).isVisible()) << part;
     back();
     EXPECT_FALSE(isShown("SweaterDoor/dancing"));
+    EXPECT_FALSE(isShown("SweaterDoor/bonus"));
     back();
     EXPECT_FALSE(isShown("HomeLayer/left/bonus"));
     enter();

@@ -208,13 +208,13 @@ TEST_F(TvCabinet, EachUpperDoorWaitsForItsOwnGame) {
     EXPECT_FALSE(isShown("TvTopBlack/front/1"));
     EXPECT_FALSE(canReach("TvTopBlack/item2"));
 
-    // The box on the cupboard's front shuts an open door first, and opens only once all are shut.
+    // The blue box on the cupboard is only its picture: a tap there is a tap beside the doors.
     tap("TvTopBlack/#2");
-    tap("TvTopBlack/box");
-    EXPECT_EQ(topView(), "TvTopBlack");
+    const Engine::Vec2 box = node("TvTopBlack/box").getWorldBox().centre();
+    tapAt(box);
     EXPECT_FALSE(isShown("TvTopBlack/front/2"));
-    tap("TvTopBlack/box");
-    EXPECT_EQ(topView(), "BlueBox");
+    tapAt(box);
+    EXPECT_EQ(topView(), "TvTopBlack");
 }
 
 TEST_F(TvCabinet, TheBlueBoxHasNoFifthLettersUntilItsClueCanBeSeen) {
@@ -229,7 +229,8 @@ TEST_F(TvCabinet, TheBlueBoxHasNoFifthLettersUntilItsClueCanBeSeen) {
     EXPECT_EQ(dials("InputView/box"), "SELR");
     tap("InputView/black");
     EXPECT_EQ(dials("TvTopBlack/box"), "SELR");
-    tap("TvTopBlack/box");
+    back();
+    tap("InputView/open");
     EXPECT_EQ(topView(), "BlueBox");
 
     complate(WINDOW_SOLVED);
@@ -252,17 +253,19 @@ TEST_F(TvCabinet, TheBlueBoxOpensOnTheMatchesAndStaysOpenFromAfar) {
     EXPECT_TRUE(isShown("HomeLayer/right/match"));
     go(RIGHT, {"left", "black"});
     EXPECT_TRUE(isShown("TvTopBlack/match"));
-    tap("TvTopBlack/box");
+    back();
+    tap("InputView/open");
     take("BlueBox/item");
     EXPECT_TRUE(holds(MATCH));
 
     back();
+    EXPECT_TRUE(isShown("InputView/open"));
+    EXPECT_FALSE(isShown("InputView/match"));
+    tap("InputView/black");
     EXPECT_TRUE(isShown("TvTopBlack/open"));
     EXPECT_FALSE(isShown("TvTopBlack/match"));
     EXPECT_EQ(dials("TvTopBlack/box"), "HELP");
     back();
-    EXPECT_TRUE(isShown("InputView/open"));
-    EXPECT_FALSE(isShown("InputView/match"));
     back();
     EXPECT_TRUE(isShown("HomeLayer/right/box"));
     EXPECT_FALSE(isShown("HomeLayer/right/match"));
