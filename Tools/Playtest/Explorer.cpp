@@ -1,6 +1,7 @@
 #include "Tools/Playtest/Explorer.h"
 
 #include "Engine/Storage/Files.h"
+#include "Manager/CsvManager.h"
 #include "Manager/SceneManager.h"
 #include "ObjectLayers/LockLayer.h"
 #include "Scene/GameScene.h"
@@ -129,6 +130,8 @@ void inCopyOfGame(const std::function<void()>& body) {
     std::string saves = parent / "latchroom-XXXXXX";
     if (!::mkdtemp(saves.data()))
         throw Playtest::Error("cannot make " + saves);
+    // The saves are written beside the frames: the copies of the files and of the process wait for them.
+    CsvManager::getInstance().finishSaves();
     fs::copy(Engine::Files::writableDirectory(), saves, fs::copy_options::recursive);
 
     const ReadingPlaces keptPlaces;
