@@ -157,7 +157,7 @@ Moment looseMoment(const std::vector<std::string>& names, CommitStore::Place pla
         const auto bytes = CommitStore::read(name, place);
         if (!bytes) {
             if (Engine::Files::exists(path) || errno != ENOENT)
-                moment.faults[name] = "it is not a plain file of at most 1 MiB";
+                moment.faults[name] = CommitStore::NOT_A_PLAIN_FILE;
             continue;
         }
         Table table = ProgressTable::parse(*bytes, ProgressTable::kindOf(name));

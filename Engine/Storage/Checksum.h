@@ -49,11 +49,13 @@ struct FileSum {
     bool matches(std::string_view bytes) const {
         return bytes.size() == length && Engine::checksum(bytes) == checksum;
     }
+    // "Item.csv 1043 89abcdef", as Checksums.txt and a save's record write it.
+    std::string line() const { return name + " " + std::to_string(length) + " " + hexOf(checksum); }
 };
 
-// A file's line in Checksums.txt, and in a save's record after its first word.
+// A file's line in Checksums.txt.
 inline std::string checksumLine(const std::string& name, std::string_view bytes) {
-    return name + " " + std::to_string(bytes.size()) + " " + hexOf(checksum(bytes)) + "\n";
+    return FileSum{name, bytes.size(), checksum(bytes)}.line() + "\n";
 }
 
 // Such a line without its line end; nothing if it is not one. A name holds no space and no slash.

@@ -77,8 +77,7 @@ std::string CommitStore::Record::text() const {
     std::string text = std::string(HEADING) + "\nnumber " + std::to_string(number) + "\nafter " +
                        std::to_string(after) + "\nversion " + version + "\n";
     for (const Entry& entry : entries)
-        text +=
-            "file " + entry.name + " " + std::to_string(entry.length) + " " + hexOf(entry.checksum) + "\n";
+        text += "file " + entry.line() + "\n";
     return text + "check " + hexOf(checksum(text)) + "\n";
 }
 
@@ -106,16 +105,14 @@ std::optional<CommitStore::Record> CommitStore::Record::parse(std::string_view t
         !readNumber(second[1], record.after) || third.size() != 2 || third[0] != "version")
         return std::nullopt;
     record.version = third[1];
-    std::set<std::string_view> names;
+    std::set<std::string> names;
     for (size_t line = 4; line < lines.size(); ++line) {
-        const auto words = wordsOf(lines[line]);
-        Entry entry;
-        if (words.size() != 4 || words[0] != "file" || words[1].empty() ||
-            words[1].find('/') != words[1].npos || !names.insert(words[1]).second ||
-            !readNumber(words[2], entry.length) || !readNumber(words[3], entry.checksum, 16))
+        constexpr std::string_view FILE = "file ";
+        auto entry =
+            lines[line].starts_with(FILE) ? parseChecksumLine(lines[line].substr(FILE.size())) : std::nullopt;
+        if (!entry || !names.insert(entry->name).second)
             return std::nullopt;
-        entry.name = words[1];
-        record.entries.push_back(std::move(entry));
+        record.entries.push_back(std::move(*entry));
     }
     return record;
 }
@@ -192,9 +189,8 @@ std::vector<CommitStore::Found> CommitStore::scan() {
             }
             const auto& current = bytesOf(entry.name, Place::CURRENT);
             commit.faults[entry.name] =
-                !current
-                    ? (isThere(pathOf(entry.name, Place::CURRENT)) ? "it is not a plain file of at most 1 MiB"
-                                                                   : "it is missing")
+                !current ? (isThere(pathOf(entry.name, Place::CURRENT)) ? std::string(NOT_A_PLAIN_FILE)
+                                                                        : "it is missing")
                 : current->size() != entry.length
                     ? "it holds " + std::to_string(current->size()) + " bytes where " +
                           std::to_string(entry.length) + " were written"

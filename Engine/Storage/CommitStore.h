@@ -37,11 +37,7 @@ namespace Engine {
 // numbers are such as commits leave: each above the one it was made on, and far from the largest.
 class CommitStore {
 public:
-    struct Entry {
-        std::string name;
-        uint64_t length = 0;
-        uint32_t checksum = 0;
-    };
+    using Entry = FileSum;
     struct Record {
         uint64_t number = 0; // 0 for the files of a save made before there were records
         uint64_t after = 0;  // the number of the commit it was made on; 0 for none
@@ -62,6 +58,8 @@ public:
     enum class Place { CURRENT, STAGED, PREVIOUS };
 
     static constexpr std::string_view RECORD = "Save.record";
+    // What is wrong with a file that is there but cannot be read as one of the store's.
+    static constexpr std::string_view NOT_A_PLAIN_FILE = "it is not a plain file of at most 1 MiB";
     static std::string suffixOf(Place place);
 
     // The names of the files that its commits may hold, each a plain name in the folder.

@@ -49,6 +49,22 @@ protected:
         EXPECT_EQ(PuzzleChart::whyUnreachable(state), std::nullopt);
     }
 
+    // A copy of the save's files as they are now, to put back before each way of reading them.
+    void keepCopy() const {
+        fs::create_directories(copy());
+        for (const auto& file : fs::directory_iterator(dataDir()))
+            if (file.is_regular_file() && file.path().filename() != "earned")
+                fs::copy(file, copy());
+    }
+    void putCopyBack() const {
+        for (const auto& file : fs::directory_iterator(dataDir()))
+            if (file.is_regular_file() && file.path().filename() != "earned")
+                fs::remove(file);
+        for (const auto& file : fs::directory_iterator(copy()))
+            fs::copy(file, dataDir());
+    }
+    std::string copy() const { return dataDir() + "copy/"; }
+
     void flip(const std::string& file, const std::string& from, const std::string& to) const {
         std::string bytes = readFile(file);
         ASSERT_NE(bytes.find(from), std::string::npos) << file;
@@ -158,11 +174,7 @@ TEST_F(Judging, TheHuntsKnifeCutsTheLoafBeforeTheNetInAnyReading) {
         wait(0.1);
         writeFile("earned", progress());
     });
-    const std::string original = dataDir() + "original/";
-    fs::create_directories(original);
-    for (const auto& file : fs::directory_iterator(dataDir()))
-        if (file.is_regular_file() && file.path().filename() != "earned")
-            fs::copy(file, original);
+    keepCopy();
     const auto hintTableDamaged = [](const std::string& dir) {
         std::string hints = Engine::Files::read(dir + "Hint_English.csv").value();
         hints[hints.size() / 2] ^= 0x21;
@@ -173,11 +185,7 @@ TEST_F(Judging, TheHuntsKnifeCutsTheLoafBeforeTheNetInAnyReading) {
     readings.emplace_back("with its hint table damaged", hintTableDamaged);
     for (const auto& [reading, change] : readings) {
         SCOPED_TRACE(reading);
-        for (const auto& file : fs::directory_iterator(dataDir()))
-            if (file.is_regular_file() && file.path().filename() != "earned")
-                fs::remove(file);
-        for (const auto& file : fs::directory_iterator(original))
-            fs::copy(file, dataDir());
+        putCopyBack();
         change(dataDir());
         inOwnProcess([&] {
             launch();
@@ -249,11 +257,7 @@ TEST_F(Judging, AByteOrderMarkOrOtherLineEndsLoseNothing) {
         wait(0.1);
         writeFile("earned", progress());
     });
-    const std::string original = dataDir() + "original/";
-    fs::create_directories(original);
-    for (const auto& file : fs::directory_iterator(dataDir()))
-        if (file.is_regular_file() && file.path().filename() != "earned")
-            fs::copy(file, original);
+    keepCopy();
     const std::pair<const char*, std::string (*)(std::string)> CHANGES[] = {
         {"a byte-order mark", [](std::string bytes) { return "\xEF\xBB\xBF" + bytes; }},
         {"carriage returns",
@@ -269,8 +273,7 @@ TEST_F(Judging, AByteOrderMarkOrOtherLineEndsLoseNothing) {
         for (const char* table : {"Item.csv", "Condition.csv"})
             for (const bool both : {false, true}) {
                 SCOPED_TRACE(std::string(change) + " in " + table + (both ? " and its copy before" : ""));
-                for (const auto& file : fs::directory_iterator(original))
-                    fs::copy(file, dataDir(), fs::copy_options::overwrite_existing);
+                putCopyBack();
                 writeFile(table, apply(readFile(table)));
                 if (both)
                     writeFile(std::string(table) + ".previous",
