@@ -39,7 +39,7 @@ struct Damage {
     std::string name;
     std::function<void(Files& current, Files& previous, const std::string& dir)> apply;
     // The kind of damage, for the figures: "one save", "both saves", "no records", "mixed", "in the way",
-    // "settings", "records", "flipped", "flipped in both".
+    // "settings", "records", "flipped", "flipped in both", "edited".
     std::string set = "one save";
 };
 
@@ -141,6 +141,27 @@ std::vector<Damage> damagesOf(const Files& save, const Files& earlier, uint32_t 
                                            }
                                        },
                                        both ? "both saves" : "one save"});
+        // What editors and copying tools leave, in the last save and in both.
+        const std::pair<const char*, std::string (*)(const std::string&)> EDITS[] = {
+            {"a byte-order mark", [](const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }},
+            {"carriage returns",
+             [](const std::string& bytes) {
+                 std::string edited;
+                 for (const char c : bytes)
+                     edited += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                 return edited;
+             }},
+            {"blank lines at the end", [](const std::string& bytes) { return bytes + "\n\n"; }},
+        };
+        for (const auto& [edit, apply] : EDITS)
+            for (const bool both : {false, true})
+                damages.push_back({table + " with " + edit + (both ? " in both saves" : ""),
+                                   [=](Files& current, Files& previous, auto&) {
+                                       current[table] = apply(current[table]);
+                                       if (both && !previous[table].empty())
+                                           previous[table] = apply(previous[table]);
+                                   },
+                                   "edited"});
         // One flag flipped, as a tester would, in the last save and in both.
         for (size_t at = whole.find('\n'); at != std::string::npos; at = whole.find(',', at + 1))
             if (at + 1 < whole.size() && (whole[at + 1] == '0' || whole[at + 1] == '1') &&
