@@ -11,8 +11,7 @@ constexpr int DEEDS_BETWEEN_SAVES = 9;
 
 // For more: LATCHROOM_ORDERS=40 ./test.sh -R Orders
 int orderCount() {
-    const char* asked = std::getenv("LATCHROOM_ORDERS");
-    return asked ? std::stoi(asked) : 4;
+    return countFrom("LATCHROOM_ORDERS", 4);
 }
 
 class Orders : public WholeGameTest {

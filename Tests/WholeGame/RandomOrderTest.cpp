@@ -15,8 +15,7 @@ constexpr int SHARES = 8;
 
 // Over all the shares. For more: LATCHROOM_RANDOM_ORDERS=64 ./test.sh -R RandomOrders
 int orderCount() {
-    const char* asked = std::getenv("LATCHROOM_RANDOM_ORDERS");
-    return asked ? std::stoi(asked) : 2 * SHARES;
+    return countFrom("LATCHROOM_RANDOM_ORDERS", 2 * SHARES);
 }
 
 std::string names(const std::vector<int>& hints) {

@@ -13,8 +13,7 @@ constexpr int EVENTS_IN_A_BOUT = 250;
 
 // Over all the shares. For a long run: LATCHROOM_SHAKE_EVENTS=1000000 ./test.sh -R Shaken
 int eventCount() {
-    const char* asked = std::getenv("LATCHROOM_SHAKE_EVENTS");
-    return asked ? std::stoi(asked) : 30000;
+    return countFrom("LATCHROOM_SHAKE_EVENTS", 30000);
 }
 
 class Shaken : public WholeGameTest {

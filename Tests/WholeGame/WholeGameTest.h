@@ -21,6 +21,12 @@ inline std::string progress() {
     return flags;
 }
 
+// How many of something a long test is to try: the number in the environment variable, if it is set.
+inline int countFrom(const char* variable, int otherwise) {
+    const char* asked = std::getenv(variable);
+    return asked ? std::stoi(asked) : otherwise;
+}
+
 // The long tests are cut into shares, numbered from 0, which CTest runs side by side.
 class WholeGameTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
